@@ -1,0 +1,54 @@
+#include "AppEntry.h"
+
+#include "RunApp.h"
+#include "TeviloApp.h"
+#include "ApplicationDirectory.h"
+#include "FileOpenDialog.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace tevilo {
+
+std::vector<PluginInstall> defaultPluginInstalls()
+{
+    return {
+        {QStringLiteral("file_open_dialog"), [] { FileOpenDialog::registerWith(); }},
+        {QStringLiteral("application_directory"), [] { ApplicationDirectory::registerWith(); }},
+    };
+}
+
+int registerPlugins(const std::vector<PluginInstall>& plugins)
+{
+    int installed = 0;
+    for (const PluginInstall& plugin : plugins) {
+        try {
+            plugin.install();
+            ++installed;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Tevilo: the %s plug-in failed to install: %s. The application may not work as expected.\n",
+                         qPrintable(plugin.name), e.what());
+        } catch (...) {
+            std::fprintf(stderr, "Tevilo: the %s plug-in failed to install: unknown error. The application may not work as expected.\n",
+                         qPrintable(plugin.name));
+        }
+    }
+    return installed;
+}
+
+void appMain()
+{
+    runApp(new TeviloApp);
+}
+
+} // namespace tevilo
+
+extern "C" void tevilo_app_register_plugins()
+{
+    tevilo::registerPlugins(tevilo::defaultPluginInstalls());
+}
+
+extern "C" void tevilo_app_main()
+{
+    tevilo::appMain();
+}

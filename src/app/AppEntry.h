@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace tevilo {
+
+// One plug-in's app side and how to install it.
+struct PluginInstall {
+    QString name;
+    std::function<void()> install;
+};
+
+// The app sides of the plug-ins, in the order the host registers their
+// native sides: file-open dialog, then application directory.
+std::vector<PluginInstall> defaultPluginInstalls();
+
+// Installs each plug-in in its own guard: one that throws is reported in one
+// console line and the next is still installed. Returns how many installed.
+int registerPlugins(const std::vector<PluginInstall>& plugins);
+
+// The entry main: runs TeviloApp as the root of the interface.
+void appMain();
+
+} // namespace tevilo
+
+extern "C" {
+// The entry points by which the engine finds and runs the app code.
+Q_DECL_EXPORT void tevilo_app_register_plugins();
+Q_DECL_EXPORT void tevilo_app_main();
+}

@@ -1,0 +1,142 @@
+#include "ReaderScreenState.h"
+
+#include <cmath>
+
+namespace tevilo {
+
+ReaderScreenState::ReaderScreenState(QString text_, ClockFactory clocks)
+    : text(std::move(text_))
+    , _clocks(std::move(clocks))
+{
+}
+
+ReaderScreenState::~ReaderScreenState()
+{
+    dispose();
+}
+
+int ReaderScreenState::intervalMs(double wpm)
+{
+    // std::round rounds halves away from zero: 60000 / 320 = 187.5 gives 188.
+    const double n = std::round(60000.0 / wpm);
+    if (!(n >= 10.0)) // also catches NaN from a zero or negative rate
+        return 10;
+    return n > 3600000.0 ? 3600000 : int(n);
+}
+
+void ReaderScreenState::setup()
+{
+    _fontSize = 64.0;
+    _processInputText();
+}
+
+void ReaderScreenState::setState(const std::function<void()>& change)
+{
+    change();
+    if (_rebuild && !_disposed)
+        _rebuild();
+}
+
+void ReaderScreenState::_processInputText()
+{
+    _words = WordList::split(text);
+}
+
+void ReaderScreenState::stopTimer()
+{
+    if (_timer)
+        _timer->stop();
+}
+
+void ReaderScreenState::_startTimer()
+{
+    if (_disposed)
+        return;
+    // Never two clocks: the old one stops before the new one exists.
+    stopTimer();
+    _timer.reset();
+    _timer = _clocks(intervalMs(_wpm), [this] { _tick(); });
+}
+
+void ReaderScreenState::_tick()
+{
+    if (_currentIndex < _words.size() - 1)
+        setState([this] { ++_currentIndex; });
+    else
+        _pauseAtEnd();
+}
+
+void ReaderScreenState::_pauseAtEnd()
+{
+    stopTimer();
+    setState([this] {
+        _isPlaying = false;
+        _controlsVisible = true;
+        _currentIndex = 0;
+    });
+}
+
+void ReaderScreenState::_togglePlayPause()
+{
+    if (_isPlaying) {
+        setState([this] {
+            _isPlaying = false;
+            _controlsVisible = true;
+            stopTimer();
+        });
+    } else {
+        _dismissControlsAndPlay();
+    }
+}
+
+void ReaderScreenState::_dismissControlsAndPlay()
+{
+    setState([this] {
+        _controlsVisible = false;
+        _isPlaying = true;
+        if (_currentIndex >= _words.size())
+            _currentIndex = 0;
+        _startTimer();
+    });
+}
+
+void ReaderScreenState::_onTimelineChange(double value)
+{
+    setState([this, value] {
+        // Truncation toward zero; the slider never gives less than 0, and a
+        // non-finite value cannot come from it, so it lands on the first word.
+        _currentIndex = std::isfinite(value) ? qint64(std::trunc(std::min(value, 9.0e18))) : 0;
+        if (_currentIndex >= _words.size())
+            _currentIndex = _words.size() - 1;
+    });
+}
+
+void ReaderScreenState::_onSpeedChange(double value)
+{
+    setState([this, value] { _wpm = value; });
+    if (_isPlaying)
+        _startTimer();
+}
+
+void ReaderScreenState::dispose()
+{
+    stopTimer();
+    _timer.reset();
+    _disposed = true;
+}
+
+QString ReaderScreenState::currentWord() const
+{
+    if (_currentIndex >= 0 && _currentIndex < _words.size())
+        return _words.word(_currentIndex);
+    return {};
+}
+
+double ReaderScreenState::progress() const
+{
+    if (_words.isEmpty())
+        return 0.0;
+    return double(_currentIndex) / double(_words.size());
+}
+
+} // namespace tevilo

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "PlaybackClock.h"
+#include "WordList.h"
+
+#include <QtGlobal>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace tevilo {
+
+// Colours are 0xAARRGGBB values.
+// The reader's record and its playback rules, without any widget: the screen
+// owns one, hands it a clock factory and a rebuild callback, and routes taps
+// and control changes to the operations below. Every change goes through
+// setState, which applies it and then asks the screen to rebuild.
+class ReaderScreenState
+{
+public:
+    explicit ReaderScreenState(QString text, ClockFactory clocks = preciseTimerClockFactory());
+    ~ReaderScreenState();
+    ReaderScreenState(const ReaderScreenState&) = delete;
+    ReaderScreenState& operator=(const ReaderScreenState&) = delete;
+
+    static int intervalMs(double wpm);
+
+    // Runs once before the first build: the letter size is reset and the text
+    // is split. The clock is not started.
+    void setup();
+    void setRebuild(std::function<void()> rebuild) { _rebuild = std::move(rebuild); }
+    void setState(const std::function<void()>& change);
+
+    void _processInputText();
+    void _startTimer();
+    void _tick();
+    void _pauseAtEnd();
+    void _togglePlayPause();
+    void _dismissControlsAndPlay();
+    void _onTimelineChange(double value);
+    void _onSpeedChange(double value);
+    void dispose();
+
+    // What the display shows: the word at the position, or nothing.
+    QString currentWord() const;
+    double progress() const;
+    bool clockRunning() const { return _timer && _timer->isActive(); }
+    const PlaybackClock* clock() const { return _timer.get(); }
+
+    const QString text;
+
+    double _aperture = 0.0;
+    double _axis = 0.45;
+    double _fontSize = 64.0;
+    quint32 _highlightColor = 0xFF4DD6C8;
+    double _wpm = 300.0;
+    QString _fontFamily = QStringLiteral("Roboto Mono");
+    bool _showGuides = true;
+    bool _autoResize = true;
+    bool _boldAnchor = false;
+    const QStringList _fontFamilies{
+        QStringLiteral("Roboto Mono"), QStringLiteral("Inter"), QStringLiteral("Merriweather"),
+        QStringLiteral("Montserrat"), QStringLiteral("Playfair Display"), QStringLiteral("Lato"),
+        QStringLiteral("Oswald")};
+    WordList _words;
+    qint64 _currentIndex = 0;
+    bool _isPlaying = false;
+    bool _controlsVisible = false;
+    std::unique_ptr<PlaybackClock> _timer;
+
+private:
+    void stopTimer();
+
+    ClockFactory _clocks;
+    std::function<void()> _rebuild;
+    bool _disposed = false;
+};
+
+} // namespace tevilo

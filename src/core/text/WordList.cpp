@@ -1,0 +1,53 @@
+#include "WordList.h"
+
+#include "TextTrim.h"
+#include "WhiteSpace.h"
+
+#include <QStringList>
+
+namespace tevilo {
+
+WordList WordList::split(const QString& text)
+{
+    WordList list;
+    const QStringView body = trimmed(text);
+    if (body.isEmpty()) {
+        list._text = QStringLiteral("No Text Found");
+        list._starts = {0, 3, 8};
+        list._lengths = {2, 4, 5};
+        return list;
+    }
+    // Collapsing each run of separators to one space and cutting at the
+    // spaces gives exactly the maximal runs of non-separators of the trimmed
+    // text; its ends are not trimmable, so no run is empty.
+    list._text = text;
+    const qsizetype offset = body.data() - text.constData();
+    const char16_t* p = body.utf16();
+    const qsizetype n = body.size();
+    list._starts.reserve(size_t(n / 6 + 1));
+    list._lengths.reserve(size_t(n / 6 + 1));
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && isSeparator(p[i]))
+            ++i;
+        const qsizetype start = i;
+        while (i < n && !isSeparator(p[i]))
+            ++i;
+        if (i > start) {
+            list._starts.push_back(offset + start);
+            list._lengths.push_back(i - start);
+        }
+    }
+    return list;
+}
+
+QStringList WordList::toStringList() const
+{
+    QStringList out;
+    out.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        out.append(word(i));
+    return out;
+}
+
+} // namespace tevilo

@@ -1,0 +1,93 @@
+#include "Engine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QVBoxLayout>
+
+namespace tevilo::engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(QWidget* view, QObject* parent)
+    : QObject(parent)
+    , _view(view)
+{
+    g_current = this;
+}
+
+Engine::~Engine()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+Engine* Engine::current()
+{
+    return g_current;
+}
+
+void Engine::setRootWidget(QWidget* root)
+{
+    if (!_view || root == _root)
+        return;
+    auto* layout = qobject_cast<QVBoxLayout*>(_view->layout());
+    if (!layout) {
+        layout = new QVBoxLayout(_view);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    if (_root)
+        _root->deleteLater();
+    _root = root;
+    layout->addWidget(root);
+    root->show();
+}
+
+AppEntryPoints Engine::loadAppLibrary(QString* error)
+{
+    AppEntryPoints entry;
+    const QString binDir = QCoreApplication::applicationDirPath();
+    const QStringList candidates = {
+        QDir(binDir).filePath(QStringLiteral("../lib/libApp.so")),
+        QDir(binDir).filePath(QStringLiteral("libApp.so")),
+        QDir(binDir).filePath(QStringLiteral("../Frameworks/App.framework/App")),
+    };
+    QString lastError;
+    for (const QString& path : candidates) {
+        QLibrary lib(QDir::cleanPath(path));
+        if (!lib.load()) {
+            lastError = lib.errorString();
+            continue;
+        }
+        entry.registerPlugins = reinterpret_cast<void (*)()>(lib.resolve("tevilo_app_register_plugins"));
+        entry.main = reinterpret_cast<void (*)()>(lib.resolve("tevilo_app_main"));
+        if (entry.valid())
+            return entry;
+        lastError = QStringLiteral("%1 has no app entry points").arg(path);
+    }
+    if (error)
+        *error = lastError;
+    return {};
+}
+
+bool Engine::runApp()
+{
+    const AppEntryPoints entry = loadAppLibrary(&_loadError);
+    if (!entry.valid())
+        return false;
+    runApp(entry);
+    return true;
+}
+
+void Engine::runApp(const AppEntryPoints& entry)
+{
+    if (_ran)
+        return;
+    _ran = true;
+    entry.registerPlugins();
+    entry.main();
+}
+
+} // namespace tevilo::engine
