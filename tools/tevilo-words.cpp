@@ -1,14 +1,55 @@
 // tevilo-words: reads UTF-8 text on standard input and prints the reader's
 // word list, one word per line.
+//
+//   tevilo-words [--anchor APERTURE AXIS]
+//
+// With --anchor each line instead holds the word cut around its anchor
+// letter: prefix, anchor letter, run and tail, separated by tabs (an empty
+// piece is an empty field), so the cut can be checked against a text.
+#include "AnchorSplit.h"
 #include "WordList.h"
 
 #include <QFile>
 #include <QString>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
-int main()
+namespace {
+
+int usage()
 {
+    std::fputs("usage: tevilo-words [--anchor APERTURE AXIS] < text\n", stderr);
+    return 2;
+}
+
+std::optional<double> number(const char* arg)
+{
+    bool ok = false;
+    const double v = QByteArray(arg).toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool anchor = false;
+    double aperture = 0.0;
+    double axis = 0.0;
+    if (argc == 4 && std::strcmp(argv[1], "--anchor") == 0) {
+        const auto ap = number(argv[2]);
+        const auto ax = number(argv[3]);
+        if (!ap || !ax)
+            return usage();
+        anchor = true;
+        aperture = *ap;
+        axis = *ax;
+    } else if (argc != 1) {
+        return usage();
+    }
+
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly)) {
         std::fputs("tevilo-words: cannot read standard input\n", stderr);
@@ -17,9 +58,17 @@ int main()
     const QString text = QString::fromUtf8(in.readAll());
     const tevilo::WordList words = tevilo::WordList::split(text);
     QByteArray out;
-    out.reserve(text.size() + words.size());
+    out.reserve(text.size() + words.size() * (anchor ? 4 : 1));
     for (qsizetype i = 0; i < words.size(); ++i) {
-        out += words.at(i).toUtf8();
+        if (anchor) {
+            const tevilo::AnchorSplit s = tevilo::AnchorSplit::of(words.at(i), aperture, axis);
+            // A cut between surrogate halves leaves lone halves, which UTF-8
+            // cannot carry: Qt writes each as "?".
+            out += s.prefix.toUtf8() + '\t' + s.anchor.toUtf8() + '\t' + s.run.toUtf8() + '\t' +
+                   s.tail.toUtf8();
+        } else {
+            out += words.at(i).toUtf8();
+        }
         out += '\n';
     }
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
