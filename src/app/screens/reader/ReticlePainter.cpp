@@ -1,0 +1,51 @@
+#include "ReticlePainter.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <QPen>
+
+namespace tevilo {
+
+namespace {
+
+// The guides' geometry, in logical pixels.
+constexpr double focusHalfLength = 20.0;
+constexpr double tickHalfLength = 5.0;
+constexpr double tickStep = 20.0; // the first tick meets the focus line's end
+constexpr int ticksPerLadder = 9;
+constexpr double tickAlpha = 0.2;
+
+} // namespace
+
+void ReticlePainter::paint(QPainter& canvas, QSizeF size) const
+{
+    const double w = size.width();
+    const double y0 = size.height() / 2.0;
+    const double xf = w * focusX;
+
+    canvas.save();
+    canvas.setPen(QPen(color, 1.0));
+    canvas.drawLine(QLineF(0.0, y0, w, y0));
+    canvas.drawLine(QLineF(xf, y0 - focusHalfLength, xf, y0 + focusHalfLength));
+    if (showTicks) {
+        // The ticks' alpha replaces the colour's own, so they show the same
+        // however faint the lines are.
+        QColor tick = color;
+        tick.setAlphaF(tickAlpha);
+        canvas.setPen(QPen(tick, 1.0));
+        for (int i = 1; i <= ticksPerLadder; ++i) {
+            const double dy = tickStep * i;
+            canvas.drawLine(QLineF(xf - tickHalfLength, y0 + dy, xf + tickHalfLength, y0 + dy));
+            canvas.drawLine(QLineF(xf - tickHalfLength, y0 - dy, xf + tickHalfLength, y0 - dy));
+        }
+    }
+    canvas.restore();
+}
+
+bool ReticlePainter::shouldRepaint(const ReticlePainter& previous) const
+{
+    return color.rgba() != previous.color.rgba() || showTicks != previous.showTicks ||
+           focusX != previous.focusX;
+}
+
+} // namespace tevilo
