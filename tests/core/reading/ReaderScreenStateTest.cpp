@@ -1,0 +1,226 @@
+#include "ManualClock.h"
+#include "ReaderScreenState.h"
+
+#include <gtest/gtest.h>
+
+using tevilo::ReaderScreenState;
+using tevilo::testing::ManualClocks;
+
+namespace {
+
+struct Reader {
+    explicit Reader(const QString& text)
+        : state(text, clocks.factory())
+    {
+        state.setup();
+        state.setRebuild([this] { ++rebuilds; });
+    }
+    ManualClocks clocks;
+    ReaderScreenState state;
+    int rebuilds = 0;
+};
+
+QString words(int n)
+{
+    QStringList w;
+    for (int i = 0; i < n; ++i)
+        w << QStringLiteral("w%1").arg(i);
+    return w.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST(ReaderScreenState, StartsReadyWithTheInitialValues)
+{
+    Reader r(QStringLiteral("a b"));
+    const ReaderScreenState& s = r.state;
+    EXPECT_EQ(s._aperture, 0.0);
+    EXPECT_EQ(s._axis, 0.45);
+    EXPECT_EQ(s._fontSize, 64.0);
+    EXPECT_EQ(s._highlightColor, 0xFF4DD6C8u);
+    EXPECT_EQ(s._wpm, 300.0);
+    EXPECT_EQ(s._fontFamily, QStringLiteral("Roboto Mono"));
+    EXPECT_TRUE(s._showGuides);
+    EXPECT_TRUE(s._autoResize);
+    EXPECT_FALSE(s._boldAnchor);
+    EXPECT_EQ(s._fontFamilies, (QStringList{QStringLiteral("Roboto Mono"), QStringLiteral("Inter"),
+                                            QStringLiteral("Merriweather"), QStringLiteral("Montserrat"),
+                                            QStringLiteral("Playfair Display"), QStringLiteral("Lato"),
+                                            QStringLiteral("Oswald")}));
+    EXPECT_EQ(s._words.size(), 2);
+    EXPECT_EQ(s._currentIndex, 0);
+    EXPECT_FALSE(s._isPlaying);
+    EXPECT_FALSE(s._controlsVisible);
+    EXPECT_EQ(s._timer, nullptr);
+    EXPECT_EQ(r.clocks.made(), 0); // opening the reader does not start the clock
+}
+
+TEST(ReaderScreenState, IntervalRoundsHalvesUpAndHasAFloor)
+{
+    const struct { double wpm; int ms; } cases[] = {
+        {60, 1000}, {300, 200}, {320, 188}, {700, 86}, {960, 63}, {1000, 60},
+        {6000, 10}, {7000, 10}, {1e9, 10},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReaderScreenState::intervalMs(c.wpm), c.ms) << c.wpm;
+}
+
+TEST(ReaderScreenState, PlaysOneWordPerIntervalAndStopsAtTheEnd)
+{
+    Reader r(QStringLiteral("one two three"));
+    r.state._togglePlayPause();
+    EXPECT_TRUE(r.state._isPlaying);
+    EXPECT_FALSE(r.state._controlsVisible);
+    r.clocks.advance(199);
+    EXPECT_EQ(r.state._currentIndex, 0);
+    r.clocks.advance(1);
+    EXPECT_EQ(r.state._currentIndex, 1);
+    r.clocks.advance(200);
+    EXPECT_EQ(r.state._currentIndex, 2);
+    // the last word stays one full interval, then the reader pauses on the first word
+    r.clocks.advance(199);
+    EXPECT_TRUE(r.state._isPlaying);
+    r.clocks.advance(1);
+    EXPECT_FALSE(r.state._isPlaying);
+    EXPECT_TRUE(r.state._controlsVisible);
+    EXPECT_EQ(r.state._currentIndex, 0);
+    EXPECT_EQ(r.clocks.running(), 0);
+    // the next play starts from the first word
+    r.state._dismissControlsAndPlay();
+    r.clocks.advance(200);
+    EXPECT_EQ(r.state._currentIndex, 1);
+}
+
+TEST(ReaderScreenState, OneWordTextPausesAfterOneInterval)
+{
+    Reader r(QStringLiteral("  solo  "));
+    r.state._togglePlayPause();
+    r.clocks.advance(200);
+    EXPECT_FALSE(r.state._isPlaying);
+    EXPECT_TRUE(r.state._controlsVisible);
+    EXPECT_EQ(r.state._currentIndex, 0);
+}
+
+TEST(ReaderScreenState, PauseKeepsThePositionAndStopsTheClock)
+{
+    Reader r(words(10));
+    r.state._togglePlayPause();
+    r.clocks.advance(600);
+    r.state._togglePlayPause();
+    EXPECT_EQ(r.state._currentIndex, 3);
+    EXPECT_FALSE(r.state._isPlaying);
+    EXPECT_TRUE(r.state._controlsVisible);
+    EXPECT_EQ(r.clocks.running(), 0);
+    r.clocks.advance(1000);
+    EXPECT_EQ(r.state._currentIndex, 3);
+}
+
+TEST(ReaderScreenState, NeverRunsTwoClocks)
+{
+    Reader r(words(100));
+    r.state._dismissControlsAndPlay();
+    r.clocks.advance(150);
+    // the close button while playing restarts the clock: a fresh full interval
+    r.state._dismissControlsAndPlay();
+    EXPECT_EQ(r.clocks.running(), 1);
+    r.clocks.advance(199);
+    EXPECT_EQ(r.state._currentIndex, 0);
+    r.clocks.advance(1);
+    EXPECT_EQ(r.state._currentIndex, 1);
+}
+
+TEST(ReaderScreenState, SeekTruncatesAndLandsOnTheLastWord)
+{
+    Reader r(words(50));
+    const struct { double value; qint64 index; } cases[] = {
+        {41.7, 41}, {0.0, 0}, {49.0, 49}, {50.0, 49}, {1e12, 49}, {49.999, 49},
+    };
+    for (const auto& c : cases) {
+        r.state._onTimelineChange(c.value);
+        EXPECT_EQ(r.state._currentIndex, c.index) << c.value;
+    }
+    EXPECT_FALSE(r.state._isPlaying); // a seek does not start playback
+}
+
+TEST(ReaderScreenState, SeekWhilePlayingKeepsTheInterval)
+{
+    Reader r(words(50));
+    r.state._togglePlayPause();
+    r.clocks.advance(100);
+    r.state._onTimelineChange(20.0);
+    EXPECT_EQ(r.clocks.made(), 1);
+    r.clocks.advance(100);
+    EXPECT_EQ(r.state._currentIndex, 21);
+}
+
+TEST(ReaderScreenState, RateChangeWhilePausedOnlySetsTheRate)
+{
+    Reader r(words(10));
+    r.state._onSpeedChange(600.0);
+    EXPECT_EQ(r.state._wpm, 600.0);
+    EXPECT_FALSE(r.state._isPlaying);
+    EXPECT_EQ(r.clocks.made(), 0);
+    r.state._togglePlayPause();
+    ASSERT_NE(r.state.clock(), nullptr);
+    EXPECT_EQ(r.state.clock()->periodMs(), 100);
+}
+
+TEST(ReaderScreenState, RateChangeWhilePlayingRestartsWithTheNewInterval)
+{
+    Reader r(words(10));
+    r.state._togglePlayPause();
+    r.clocks.advance(150);
+    r.state._onSpeedChange(600.0);
+    EXPECT_EQ(r.clocks.running(), 1);
+    r.clocks.advance(99);
+    EXPECT_EQ(r.state._currentIndex, 0);
+    r.clocks.advance(1);
+    EXPECT_EQ(r.state._currentIndex, 1);
+    // changes more often than the interval keep the word from advancing
+    for (int i = 0; i < 10; ++i) {
+        r.clocks.advance(80);
+        r.state._onSpeedChange(600.0 + i);
+    }
+    EXPECT_EQ(r.state._currentIndex, 1);
+}
+
+TEST(ReaderScreenState, DisposeWhilePlayingStopsForGood)
+{
+    Reader r(words(10));
+    r.state._togglePlayPause();
+    r.state.dispose();
+    EXPECT_EQ(r.clocks.running(), 0);
+    const int rebuilds = r.rebuilds;
+    r.clocks.advance(2000);
+    EXPECT_EQ(r.state._currentIndex, 0);
+    EXPECT_EQ(r.rebuilds, rebuilds);
+}
+
+TEST(ReaderScreenState, EveryChangeRebuildsOnce)
+{
+    Reader r(words(10));
+    r.state._togglePlayPause();
+    EXPECT_EQ(r.rebuilds, 1);
+    r.clocks.advance(200);
+    EXPECT_EQ(r.rebuilds, 2);
+    r.state._onSpeedChange(400);
+    EXPECT_EQ(r.rebuilds, 3);
+}
+
+TEST(ReaderScreenState, BlankTextReadsNoTextFound)
+{
+    Reader r(QStringLiteral(" \t\n "));
+    EXPECT_EQ(r.state._words.toStringList(),
+              (QStringList{QStringLiteral("No"), QStringLiteral("Text"), QStringLiteral("Found")}));
+    EXPECT_EQ(r.state.currentWord(), QStringLiteral("No"));
+}
+
+TEST(ReaderScreenState, ProgressIsIndexOverCount)
+{
+    Reader r(words(200));
+    const struct { double at; double fraction; } cases[] = {{0, 0.0}, {100, 0.5}, {199, 199.0 / 200.0}};
+    for (const auto& c : cases) {
+        r.state._onTimelineChange(c.at);
+        EXPECT_DOUBLE_EQ(r.state.progress(), c.fraction);
+    }
+}
