@@ -1,0 +1,88 @@
+#include "BinaryMessenger.h"
+#include "EngineViewController.h"
+#include "MethodChannel.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tevilo::engine;
+
+TEST(BinaryMessenger, DeliversLaterAndRepliesOnce)
+{
+    BinaryMessenger m;
+    int handled = 0;
+    m.setMessageHandler(QStringLiteral("echo"), [&](const QVariant& msg, BinaryMessenger::Reply reply) {
+        ++handled;
+        reply(msg);
+        reply(QStringLiteral("second answer is dropped"));
+    });
+    QList<QVariant> replies;
+    m.send(QStringLiteral("echo"), 42, [&](const QVariant& r) { replies << r; });
+    EXPECT_EQ(handled, 0); // never inside send()
+    QTRY_COMPARE(replies.size(), 1);
+    QTest::qWait(5);
+    EXPECT_EQ(replies, QList<QVariant>{42});
+}
+
+TEST(BinaryMessenger, ChannelWithoutHandlerRepliesWithNothing)
+{
+    BinaryMessenger m;
+    bool answered = false;
+    QVariant got = 1;
+    m.send(QStringLiteral("nobody"), 1, [&](const QVariant& r) { answered = true; got = r; });
+    QTRY_VERIFY(answered);
+    EXPECT_FALSE(got.isValid());
+}
+
+TEST(MethodChannel, CarriesResultsErrorsAndUnknownMethods)
+{
+    BinaryMessenger m;
+    const MethodChannel native(&m, QStringLiteral("tevilo/test"));
+    native.setMethodCallHandler([](const QString& method, const QVariant& args, MethodChannel::ResultCallback result) {
+        if (method == QLatin1String("double"))
+            result(MethodResult::success(args.toInt() * 2));
+        else if (method == QLatin1String("fail"))
+            result(MethodResult::error(QStringLiteral("E"), QStringLiteral("it failed")));
+        else
+            result(MethodResult::notImplemented());
+    });
+    const MethodChannel app(&m, QStringLiteral("tevilo/test"));
+    QList<MethodResult> results;
+    app.invokeMethod(QStringLiteral("double"), 21, [&](const MethodResult& r) { results << r; });
+    app.invokeMethod(QStringLiteral("fail"), {}, [&](const MethodResult& r) { results << r; });
+    app.invokeMethod(QStringLiteral("other"), {}, [&](const MethodResult& r) { results << r; });
+    QTRY_COMPARE(results.size(), 3);
+    EXPECT_TRUE(results[0].ok());
+    EXPECT_EQ(results[0].value.toInt(), 42);
+    EXPECT_EQ(results[1].kind, MethodResult::Kind::Error);
+    EXPECT_EQ(results[1].errorMessage, QStringLiteral("it failed"));
+    EXPECT_EQ(results[2].kind, MethodResult::Kind::NotImplemented);
+}
+
+namespace {
+QStringList g_calls;
+void fakeRegister() { g_calls << QStringLiteral("register"); }
+void fakeMain()
+{
+    g_calls << QStringLiteral("main");
+    Engine::current()->setRootWidget(new QWidget);
+}
+} // namespace
+
+TEST(EngineViewController, RunsTheAppOnceWhenItsViewFirstShows)
+{
+    g_calls.clear();
+    EngineViewController controller(AppEntryPoints{&fakeRegister, &fakeMain});
+    PluginRegistrar* a = controller.registrarForPlugin(QStringLiteral("A"));
+    EXPECT_EQ(controller.registrarForPlugin(QStringLiteral("A")), a);
+    controller.registrarForPlugin(QStringLiteral("B"));
+    EXPECT_EQ(controller.registeredPluginKeys(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_TRUE(g_calls.isEmpty());
+    controller.view()->show();
+    EXPECT_EQ(g_calls, (QStringList{QStringLiteral("register"), QStringLiteral("main")}));
+    controller.view()->hide();
+    controller.view()->show();
+    EXPECT_EQ(g_calls.size(), 2);
+    EXPECT_NE(controller.engine()->rootWidget(), nullptr);
+}
