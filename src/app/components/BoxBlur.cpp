@@ -1,0 +1,255 @@
+#include "BoxBlur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace tevilo {
+
+namespace {
+
+// Dividing by the box width in the inner loop is the slowest step of the
+// blur; a 24-bit reciprocal gives the same rounded result for every sum a
+// box of up to a few thousand pixels can hold.
+struct Reciprocal
+{
+    explicit Reciprocal(int width)
+        : factor((std::uint64_t(1) << 24) / std::uint64_t(width))
+        , correction(std::uint64_t(1) << 23)
+    {
+        // Round the reciprocal so that width * c comes back as c exactly.
+        const std::uint64_t exact = (std::uint64_t(1) << 24);
+        if (exact - factor * std::uint64_t(width) > std::uint64_t(width) / 2)
+            ++factor;
+    }
+    std::uint32_t operator()(std::uint32_t sum) const
+    {
+        return std::uint32_t((std::uint64_t(sum) * factor + correction) >> 24);
+    }
+    std::uint64_t factor;
+    std::uint64_t correction;
+};
+
+inline std::uint32_t channel(std::uint32_t px, int c) { return (px >> (8 * c)) & 0xFFu; }
+
+// One horizontal box pass over every row; beyond the ends the edge pixel
+// repeats, so a flat image stays exactly flat.
+void boxRows(QImage& img, int radius)
+{
+    const int w = img.width();
+    const int h = img.height();
+    const int width = 2 * radius + 1;
+    const Reciprocal div(width);
+    std::vector<std::uint32_t> line(std::size_t(w), 0);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
+        std::copy(row, row + w, line.begin());
+        std::uint32_t sum[4] = {0, 0, 0, 0};
+        for (int c = 0; c < 4; ++c) {
+            sum[c] = std::uint32_t(radius + 1) * channel(line[0], c);
+            for (int i = 1; i <= radius; ++i)
+                sum[c] += channel(line[std::size_t(std::min(i, w - 1))], c);
+        }
+        for (int x = 0; x < w; ++x) {
+            row[x] = div(sum[0]) | (div(sum[1]) << 8) | (div(sum[2]) << 16) | (div(sum[3]) << 24);
+            const std::uint32_t in = line[std::size_t(std::min(x + radius + 1, w - 1))];
+            const std::uint32_t out = line[std::size_t(std::max(x - radius, 0))];
+            for (int c = 0; c < 4; ++c)
+                sum[c] = sum[c] + channel(in, c) - channel(out, c);
+        }
+    }
+}
+
+// The vertical pass walks rows, not columns, keeping one running sum per
+// column so that memory is read in order.
+void boxColumns(QImage& img, int radius)
+{
+    const int w = img.width();
+    const int h = img.height();
+    const int width = 2 * radius + 1;
+    const Reciprocal div(width);
+    const QImage src = img.copy();
+    auto srcRow = [&](int y) {
+        return reinterpret_cast<const std::uint32_t*>(src.constScanLine(std::clamp(y, 0, h - 1)));
+    };
+    std::vector<std::uint32_t> sums(std::size_t(w) * 4, 0);
+    for (int x = 0; x < w; ++x) {
+        for (int c = 0; c < 4; ++c)
+            sums[std::size_t(x) * 4 + std::size_t(c)] = std::uint32_t(radius + 1) * channel(srcRow(0)[x], c);
+    }
+    for (int i = 1; i <= radius; ++i) {
+        const std::uint32_t* r = srcRow(i);
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c)
+                sums[std::size_t(x) * 4 + std::size_t(c)] += channel(r[x], c);
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
+        const std::uint32_t* in = srcRow(y + radius + 1);
+        const std::uint32_t* out = srcRow(y - radius);
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t* s = &sums[std::size_t(x) * 4];
+            row[x] = div(s[0]) | (div(s[1]) << 8) | (div(s[2]) << 16) | (div(s[3]) << 24);
+            for (int c = 0; c < 4; ++c)
+                s[c] = s[c] + channel(in[x], c) - channel(out[x], c);
+        }
+    }
+}
+
+// Averages f x f blocks; the blocks at the right and bottom edge may be cut
+// short and average only the pixels they have.
+QImage shrink(const QImage& src, int f)
+{
+    const int w = src.width();
+    const int h = src.height();
+    const int sw = (w + f - 1) / f;
+    const int sh = (h + f - 1) / f;
+    QImage out(sw, sh, QImage::Format_ARGB32_Premultiplied);
+    std::vector<std::uint32_t> acc(std::size_t(sw) * 4);
+    for (int sy = 0; sy < sh; ++sy) {
+        std::fill(acc.begin(), acc.end(), 0u);
+        const int y0 = sy * f;
+        const int y1 = std::min(y0 + f, h);
+        for (int y = y0; y < y1; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(src.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t px = row[x];
+                std::uint32_t* a = &acc[std::size_t(x / f) * 4];
+                a[0] += px & 0xFFu;
+                a[1] += (px >> 8) & 0xFFu;
+                a[2] += (px >> 16) & 0xFFu;
+                a[3] += px >> 24;
+            }
+        }
+        auto* dst = reinterpret_cast<std::uint32_t*>(out.scanLine(sy));
+        for (int sx = 0; sx < sw; ++sx) {
+            const std::uint32_t n = std::uint32_t((std::min(sx * f + f, w) - sx * f) * (y1 - y0));
+            const std::uint32_t* a = &acc[std::size_t(sx) * 4];
+            dst[sx] = ((a[0] + n / 2) / n) | (((a[1] + n / 2) / n) << 8) | (((a[2] + n / 2) / n) << 16)
+                | (((a[3] + n / 2) / n) << 24);
+        }
+    }
+    return out;
+}
+
+// Blends two premultiplied pixels two channels at a time; t is 0..256.
+inline std::uint32_t lerp(std::uint32_t p, std::uint32_t q, std::uint32_t t)
+{
+    const std::uint32_t s = 256 - t;
+    const std::uint32_t rb = (((p & 0x00FF00FFu) * s + (q & 0x00FF00FFu) * t) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ag = (((p >> 8) & 0x00FF00FFu) * s + ((q >> 8) & 0x00FF00FFu) * t) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+struct Tap
+{
+    int i0;
+    int i1;
+    std::uint32_t t;
+};
+
+// Bilinear taps that put each large pixel's centre where it lay in the small
+// image, so the upscaled blur does not drift by half a block.
+std::vector<Tap> taps(int large, int small, int f)
+{
+    std::vector<Tap> out(static_cast<std::size_t>(large));
+    for (int i = 0; i < large; ++i) {
+        const double pos = std::clamp((i + 0.5) / f - 0.5, 0.0, double(small - 1));
+        const int i0 = int(pos);
+        const int i1 = std::min(i0 + 1, small - 1);
+        out[std::size_t(i)] = {i0, i1, std::uint32_t(std::lround((pos - i0) * 256.0))};
+    }
+    return out;
+}
+
+void enlargeInto(const QImage& small, int f, QImage& dst)
+{
+    const int w = dst.width();
+    const int h = dst.height();
+    const auto xs = taps(w, small.width(), f);
+    const auto ys = taps(h, small.height(), f);
+    // Each small row widened once; output rows blend two of them.
+    std::vector<std::uint32_t> wide(std::size_t(w) * std::size_t(small.height()));
+    for (int sy = 0; sy < small.height(); ++sy) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(small.constScanLine(sy));
+        std::uint32_t* out = &wide[std::size_t(sy) * std::size_t(w)];
+        for (int x = 0; x < w; ++x)
+            out[x] = lerp(row[xs[std::size_t(x)].i0], row[xs[std::size_t(x)].i1], xs[std::size_t(x)].t);
+    }
+    for (int y = 0; y < h; ++y) {
+        const Tap& ty = ys[std::size_t(y)];
+        const std::uint32_t* a = &wide[std::size_t(ty.i0) * std::size_t(w)];
+        const std::uint32_t* b = &wide[std::size_t(ty.i1) * std::size_t(w)];
+        auto* out = reinterpret_cast<std::uint32_t*>(dst.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            out[x] = lerp(a[x], b[x], ty.t);
+    }
+}
+
+} // namespace
+
+std::array<int, 3> BoxBlur::boxSizes(double sigma)
+{
+    constexpr int n = 3;
+    const double ideal = std::sqrt(12.0 * sigma * sigma / n + 1.0);
+    int wl = int(std::floor(ideal));
+    if (wl % 2 == 0)
+        --wl;
+    wl = std::max(wl, 1);
+    const int wu = wl + 2;
+    const double mIdeal = (12.0 * sigma * sigma - n * wl * wl - 4.0 * n * wl - 3.0 * n) / (-4.0 * wl - 4.0);
+    const int m = std::clamp(int(std::lround(mIdeal)), 0, n);
+    std::array<int, 3> sizes{};
+    for (int i = 0; i < n; ++i)
+        sizes[std::size_t(i)] = i < m ? wl : wu;
+    return sizes;
+}
+
+int BoxBlur::downscaleFactor(double sigma)
+{
+    // Below a few pixels the blur keeps detail that a smaller copy would lose.
+    if (sigma < 3.0)
+        return 1;
+    if (sigma < 8.0)
+        return 2;
+    if (sigma < 14.0)
+        return 3;
+    return 4;
+}
+
+void BoxBlur::blurInPlace(QImage& image, double sigma)
+{
+    if (image.isNull() || image.width() == 0 || image.height() == 0 || !(sigma >= 1.0 / 3.0))
+        return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const auto sizes = boxSizes(sigma);
+    for (int s : sizes)
+        if (s > 1)
+            boxRows(image, (s - 1) / 2);
+    for (int s : sizes)
+        if (s > 1)
+            boxColumns(image, (s - 1) / 2);
+}
+
+QImage BoxBlur::blur(const QImage& image, double sigma)
+{
+    QImage src = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (src.isNull() || src.width() == 0 || src.height() == 0 || !(sigma >= 1.0 / 3.0))
+        return src;
+    const int f = downscaleFactor(sigma);
+    if (f == 1) {
+        src.detach();
+        blurInPlace(src, sigma);
+        return src;
+    }
+    QImage small = shrink(src, f);
+    blurInPlace(small, sigma / f);
+    QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(src.devicePixelRatio());
+    enlargeInto(small, f, out);
+    return out;
+}
+
+} // namespace tevilo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+
+namespace tevilo {
+
+// A fast stand-in for a Gaussian blur: three box blurs in a row converge on a
+// Gaussian closely enough that the eye cannot tell, and each pass costs the
+// same whatever the radius. Large blurs run on a downscaled copy, since a
+// wide blur throws the fine detail away anyway.
+class BoxBlur
+{
+public:
+    // The three box widths (odd, in pixels) whose succession approximates a
+    // Gaussian of the given standard deviation.
+    static std::array<int, 3> boxSizes(double sigma);
+
+    // How much blur() shrinks the image before blurring at this sigma: 1 for
+    // small blurs, then 2 to 4.
+    static int downscaleFactor(double sigma);
+
+    // Blurs a copy of the image with a Gaussian of the standard deviation
+    // sigma (in the image's own pixels), treating the pixels beyond the edge
+    // as copies of the edge. The result is ARGB32_Premultiplied, of the same
+    // size and device pixel ratio; an empty image or a sigma below a third
+    // of a pixel comes back unchanged.
+    static QImage blur(const QImage& image, double sigma);
+
+    // The blur without the downscale, for callers that already work small.
+    static void blurInPlace(QImage& image, double sigma);
+};
+
+} // namespace tevilo

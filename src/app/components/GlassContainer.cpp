@@ -1,0 +1,357 @@
+#include "GlassContainer.h"
+
+#include "BoxBlur.h"
+
+#include <QChildEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tevilo {
+
+namespace {
+
+// Set while any panel renders what lies beneath it. Rendering sends paint
+// events to the widgets beneath; were a panel to take those for changes, two
+// panels that see each other's backdrop would invalidate each other forever.
+int g_capturing = 0;
+
+struct CaptureGuard
+{
+    CaptureGuard() { ++g_capturing; }
+    ~CaptureGuard() { --g_capturing; }
+    CaptureGuard(const CaptureGuard&) = delete;
+    CaptureGuard& operator=(const CaptureGuard&) = delete;
+};
+
+QMargins rounded(const QMarginsF& m)
+{
+    return {qRound(m.left()), qRound(m.top()), qRound(m.right()), qRound(m.bottom())};
+}
+
+// The widgets stacked below `w` in its parent, bottom first.
+QList<QWidget*> lowerSiblings(const QWidget* w)
+{
+    QList<QWidget*> out;
+    const QWidget* parent = w->parentWidget();
+    if (!parent)
+        return out;
+    for (QObject* o : parent->children()) {
+        if (o == w)
+            break;
+        auto* sib = qobject_cast<QWidget*>(o);
+        if (sib && !sib->isWindow())
+            out.append(sib);
+    }
+    return out;
+}
+
+// The panel's ancestors up to and including its window, nearest first.
+QList<QWidget*> ancestors(const QWidget* w)
+{
+    QList<QWidget*> out;
+    for (QWidget* p = w->isWindow() ? nullptr : w->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
+        out.append(p);
+    return out;
+}
+
+} // namespace
+
+GlassContainer::GlassContainer(const Params& params, QWidget* parent)
+    : QWidget(parent)
+    , _params(params)
+{
+    // A layout, rather than hand placement, so that the child's size policy,
+    // limits and height-for-width reach the panel's own size hints.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(rounded(_params.padding));
+    layout->setSpacing(0);
+    if (_params.child)
+        layout->addWidget(_params.child);
+    _watchBeneath();
+}
+
+GlassContainer::~GlassContainer()
+{
+    _unwatch();
+}
+
+QColor GlassContainer::tintColor() const
+{
+    QColor c = _params.color.toRgb();
+    c.setAlphaF(float(std::clamp(_params.opacity, 0.0, 1.0)));
+    return c;
+}
+
+QPainterPath GlassContainer::shape() const
+{
+    return roundedPath(QRectF(rect()), _params.borderRadius);
+}
+
+QPainterPath GlassContainer::roundedPath(const QRectF& r, const CornerRadii& radii)
+{
+    QPainterPath path;
+    if (r.isEmpty())
+        return path;
+    qreal tl = std::max(0.0, radii.topLeft);
+    qreal tr = std::max(0.0, radii.topRight);
+    qreal bl = std::max(0.0, radii.bottomLeft);
+    qreal br = std::max(0.0, radii.bottomRight);
+    // Two neighbouring corners may not overlap along a side.
+    qreal scale = 1.0;
+    auto fit = [&](qreal a, qreal b, qreal side) {
+        if (a + b > side)
+            scale = std::min(scale, side / (a + b));
+    };
+    fit(tl, tr, r.width());
+    fit(bl, br, r.width());
+    fit(tl, bl, r.height());
+    fit(tr, br, r.height());
+    tl *= scale;
+    tr *= scale;
+    bl *= scale;
+    br *= scale;
+
+    path.moveTo(r.left() + tl, r.top());
+    path.lineTo(r.right() - tr, r.top());
+    if (tr > 0)
+        path.arcTo(QRectF(r.right() - 2 * tr, r.top(), 2 * tr, 2 * tr), 90, -90);
+    path.lineTo(r.right(), r.bottom() - br);
+    if (br > 0)
+        path.arcTo(QRectF(r.right() - 2 * br, r.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
+    path.lineTo(r.left() + bl, r.bottom());
+    if (bl > 0)
+        path.arcTo(QRectF(r.left(), r.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
+    path.lineTo(r.left(), r.top() + tl);
+    if (tl > 0)
+        path.arcTo(QRectF(r.left(), r.top(), 2 * tl, 2 * tl), 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+void GlassContainer::invalidateBackdrop()
+{
+    ++_generation;
+    update();
+}
+
+QRect GlassContainer::_captureRect() const
+{
+    const QWidget* win = window();
+    const int margin = int(std::ceil(3.0 * std::max(0.0, _params.blur)));
+    const QRect onWindow(mapTo(win, QPoint(0, 0)), size());
+    return onWindow.adjusted(-margin, -margin, margin, margin) & win->rect();
+}
+
+QImage GlassContainer::_captureBackdrop(const QRect& capture, qreal dpr)
+{
+    CaptureGuard guard;
+    ++_captures;
+    QImage img((QSizeF(capture.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+    QWidget* win = window();
+    QPainter p(&img);
+
+    auto draw = [&](QWidget* w, QWidget::RenderFlags flags) {
+        const QPoint origin = w->mapTo(win, QPoint(0, 0));
+        const QRect source = capture.translated(-origin) & w->rect();
+        if (source.isEmpty())
+            return;
+        w->render(&p, source.topLeft() + origin - capture.topLeft(), QRegion(source), flags);
+    };
+
+    // Paint the window down to the panel, level by level: each ancestor
+    // without its children, then the siblings stacked below the next step
+    // down, with their children. Widgets above the panel, and the panel
+    // itself, never enter the backdrop.
+    if (win != this) {
+        const QList<QWidget*> chain = ancestors(this);
+        for (qsizetype i = chain.size() - 1; i >= 0; --i) {
+            QWidget* level = chain[i];
+            draw(level, level->isWindow() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+            const QWidget* step = i > 0 ? chain[i - 1] : this;
+            for (QWidget* sib : lowerSiblings(step)) {
+                if (!sib->isHidden())
+                    draw(sib, QWidget::DrawChildren);
+            }
+        }
+    }
+    p.end();
+    return img;
+}
+
+void GlassContainer::_composeCache(qreal dpr)
+{
+    const QRect capture = _captureRect();
+    const QPoint panelOnWindow = mapTo(window(), QPoint(0, 0));
+
+    QImage backdrop = _captureBackdrop(capture, dpr);
+    backdrop = BoxBlur::blur(backdrop, _params.blur * dpr);
+
+    QImage out((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(dpr);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawImage(QPointF(capture.topLeft() - panelOnWindow), backdrop);
+    // A clip path on the raster engine is aliased; cutting the shape out
+    // with DestinationIn keeps its edge smooth.
+    const QPainterPath outline = shape();
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    p.fillPath(outline, Qt::black);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.fillPath(outline, tintColor());
+
+    // The hairline lies wholly inside the edge: its centre line runs half a
+    // pixel in, with each radius shrunk by the same half pixel.
+    const CornerRadii& r = _params.borderRadius;
+    const CornerRadii inner{std::max(0.0, r.topLeft - 0.5), std::max(0.0, r.topRight - 0.5),
+                            std::max(0.0, r.bottomLeft - 0.5), std::max(0.0, r.bottomRight - 0.5)};
+    QColor hairline(Qt::white);
+    hairline.setAlphaF(0.1f);
+    p.strokePath(roundedPath(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), inner), QPen(hairline, 1.0));
+    p.end();
+
+    _cache = out;
+    _cacheSize = size();
+    _cacheDpr = dpr;
+    _cacheGeneration = _generation;
+    _cacheWindowRect = capture;
+    _watchBeneath();
+}
+
+void GlassContainer::paintEvent(QPaintEvent*)
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    const qreal dpr = devicePixelRatioF();
+    if (_cache.isNull() || _cacheSize != size() || _cacheDpr != dpr || _cacheGeneration != _generation
+        || _cacheWindowRect != _captureRect()) {
+        _composeCache(dpr);
+    }
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), _cache);
+}
+
+void GlassContainer::resizeEvent(QResizeEvent* event)
+{
+    ++_generation;
+    QWidget::resizeEvent(event);
+}
+
+void GlassContainer::moveEvent(QMoveEvent* event)
+{
+    ++_generation;
+    QWidget::moveEvent(event);
+}
+
+void GlassContainer::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        _watchBeneath();
+        ++_generation;
+    }
+    QWidget::changeEvent(event);
+}
+
+bool GlassContainer::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ZOrderChange:
+    case QEvent::Show:
+        // Raised or lowered, the panel has other widgets beneath it; shown
+        // again, it may have missed changes while it was hidden.
+        _watchBeneath();
+        ++_generation;
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void GlassContainer::_unwatch()
+{
+    for (const QPointer<QWidget>& w : std::as_const(_watched)) {
+        if (w)
+            w->removeEventFilter(this);
+    }
+    _watched.clear();
+}
+
+void GlassContainer::_watchBeneath()
+{
+    _unwatch();
+    const QWidget* step = this;
+    for (QWidget* level : ancestors(this)) {
+        for (QWidget* sib : lowerSiblings(step))
+            _watched.append(sib);
+        _watched.append(level);
+        step = level;
+    }
+    for (const QPointer<QWidget>& w : std::as_const(_watched))
+        w->installEventFilter(this);
+}
+
+bool GlassContainer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (g_capturing > 0)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w)
+        return false;
+    const bool isAncestor = w->isAncestorOf(this);
+    switch (event->type()) {
+    case QEvent::Paint:
+        _onBeneathPainted(w, static_cast<QPaintEvent*>(event)->region());
+        break;
+    case QEvent::ChildAdded:
+        // A new widget may later be stacked beneath the panel; keep the
+        // watch list whole.
+        if (isAncestor && static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            _watchBeneath();
+        break;
+    case QEvent::ChildRemoved:
+        // Arrives also while an ancestor is being destroyed, so nothing here
+        // walks the tree; the removed widget's Hide has already asked for a
+        // repaint.
+        ++_generation;
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ZOrderChange:
+        if (!isAncestor) {
+            if (event->type() == QEvent::ZOrderChange)
+                _watchBeneath();
+            invalidateBackdrop();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void GlassContainer::_onBeneathPainted(QWidget* widget, const QRegion& region)
+{
+    const QWidget* win = window();
+    const QRegion onWindow = region.translated(widget->mapTo(win, QPoint(0, 0)));
+    const QRect panel(mapTo(win, QPoint(0, 0)), size());
+    if (!onWindow.intersects(_captureRect()))
+        return;
+    // A repaint wholly under the panel is what the panel's own repaint (or
+    // its child's) makes Qt do to the widgets beneath; taking it for a change
+    // would recapture on every repaint. Only a repaint that reaches past the
+    // panel is a sign that the backdrop itself changed.
+    if ((onWindow - QRegion(panel)).isEmpty())
+        return;
+    invalidateBackdrop();
+}
+
+} // namespace tevilo

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QMarginsF>
+#include <QPainterPath>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+namespace tevilo {
+
+// Four circular corner radii in logical pixels; 0 gives a square corner.
+struct CornerRadii
+{
+    qreal topLeft = 0.0;
+    qreal topRight = 0.0;
+    qreal bottomLeft = 0.0;
+    qreal bottomRight = 0.0;
+
+    static CornerRadii all(qreal r) { return {r, r, r, r}; }
+    static CornerRadii top(qreal r) { return {r, r, 0.0, 0.0}; }
+};
+
+// The frosted-glass panel: a rounded pane that blurs whatever lies beneath it,
+// lays a light tint and a faint white hairline over the blur, and holds one
+// child inset by the padding.
+//
+// Place it like any widget: as a child of the screen (or of the layer that
+// paints the backdrop), sized by a layout or by setGeometry()/move(). Its
+// parameters are fixed when it is made; animate it by moving it.
+//
+// The blurred backdrop is cached. The panel notices by itself when it moves
+// or resizes (also when an ancestor scrolls it), when a widget beneath it is
+// shown, hidden, moved or resized, and when the widgets beneath repaint an
+// area that reaches past the panel. A change that repaints only the area
+// right under the panel cannot be told apart from the panel's own repaint;
+// whoever makes such a change calls invalidateBackdrop().
+class GlassContainer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Params
+    {
+        QWidget* child = nullptr; // reparented to the panel; may be null
+        qreal blur = 10.0; // standard deviation of the backdrop blur
+        qreal opacity = 0.2; // alpha of the tint; replaces the colour's own
+        QColor color = Qt::black; // only red, green and blue are used
+        CornerRadii borderRadius;
+        QMarginsF padding; // left, top, right, bottom
+    };
+
+    explicit GlassContainer(const Params& params, QWidget* parent = nullptr);
+    ~GlassContainer() override;
+
+    const Params& params() const { return _params; }
+    QWidget* child() const { return _params.child; }
+
+    // The colour the tint is filled with: color with its alpha set to opacity.
+    QColor tintColor() const;
+    // The panel's outline in its own coordinates, as clipped and tinted.
+    QPainterPath shape() const;
+
+    // Forgets the cached backdrop; the next paint captures and blurs afresh.
+    void invalidateBackdrop();
+
+    // For benchmarks and tests: how often the backdrop has been captured.
+    int captureCount() const { return _captures; }
+
+    // A rounded rectangle with a radius per corner; radii that do not fit are
+    // shrunk in proportion, as CSS does.
+    static QPainterPath roundedPath(const QRectF& rect, const CornerRadii& radii);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QRect _captureRect() const; // in window coordinates, inside the window
+    QImage _captureBackdrop(const QRect& windowRect, qreal dpr);
+    void _composeCache(qreal dpr);
+    void _watchBeneath();
+    void _unwatch();
+    void _onBeneathPainted(QWidget* widget, const QRegion& region);
+
+    Params _params;
+
+    // The panel's whole look (blur, tint, hairline) for one size, pixel
+    // ratio and backdrop generation.
+    QImage _cache;
+    QSize _cacheSize;
+    qreal _cacheDpr = 0.0;
+    quint64 _cacheGeneration = 0;
+    QRect _cacheWindowRect;
+    quint64 _generation = 1;
+
+    QList<QPointer<QWidget>> _watched;
+    bool _capturing = false;
+    int _captures = 0;
+};
+
+} // namespace tevilo
