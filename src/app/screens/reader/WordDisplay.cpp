@@ -56,7 +56,7 @@ QRect WordDisplay::paintedRect() const
 int WordDisplay::heightForWidth(int width) const
 {
     const AlignedWord probe = width == this->width() ? _layout : AlignedWord::layout(_word, _style, width);
-    return int(std::ceil(probe.boxSize().height()));
+    return probe.isEmpty() ? 0 : int(std::ceil(probe.boxSize().height()));
 }
 
 QSize WordDisplay::sizeHint() const
