@@ -19,6 +19,10 @@ namespace {
 // panels that see each other's backdrop would invalidate each other forever.
 int g_capturing = 0;
 
+// Every live panel, so that each can tell which repaints beneath it are
+// other panels refreshing themselves.
+QList<const GlassContainer*> g_panels;
+
 struct CaptureGuard
 {
     CaptureGuard() { ++g_capturing; }
@@ -64,6 +68,7 @@ GlassContainer::GlassContainer(const Params& params, QWidget* parent)
     : QWidget(parent)
     , _params(params)
 {
+    g_panels.append(this);
     // A layout, rather than hand placement, so that the child's size policy,
     // limits and height-for-width reach the panel's own size hints.
     auto* layout = new QVBoxLayout(this);
@@ -76,6 +81,7 @@ GlassContainer::GlassContainer(const Params& params, QWidget* parent)
 
 GlassContainer::~GlassContainer()
 {
+    g_panels.removeOne(this);
     _unwatch();
 }
 
@@ -340,16 +346,26 @@ bool GlassContainer::eventFilter(QObject* watched, QEvent* event)
 
 void GlassContainer::_onBeneathPainted(QWidget* widget, const QRegion& region)
 {
+    // Two panels that lie in each other's backdrop would otherwise take turns
+    // invalidating each other for ever: a panel's repaint, and the repaint
+    // that Qt makes beneath it, are never taken for a change. A panel so
+    // placed misses the other's new look until something else changes.
+    if (qobject_cast<GlassContainer*>(widget))
+        return;
     const QWidget* win = window();
     const QRegion onWindow = region.translated(widget->mapTo(win, QPoint(0, 0)));
-    const QRect panel(mapTo(win, QPoint(0, 0)), size());
     if (!onWindow.intersects(_captureRect()))
         return;
-    // A repaint wholly under the panel is what the panel's own repaint (or
-    // its child's) makes Qt do to the widgets beneath; taking it for a change
+    // A repaint wholly under a panel is what the panel's own repaint (or its
+    // child's) makes Qt do to the widgets beneath; taking it for a change
     // would recapture on every repaint. Only a repaint that reaches past the
-    // panel is a sign that the backdrop itself changed.
-    if ((onWindow - QRegion(panel)).isEmpty())
+    // panels is a sign that the backdrop itself changed.
+    QRegion changed = onWindow;
+    for (const GlassContainer* panel : std::as_const(g_panels)) {
+        if (panel->window() == win && panel->isVisible())
+            changed -= QRect(panel->mapTo(win, QPoint(0, 0)), panel->size());
+    }
+    if (changed.isEmpty())
         return;
     invalidateBackdrop();
 }

@@ -1,6 +1,7 @@
 #include "GlassContainer.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -210,6 +211,21 @@ TEST(GlassContainer, BackdropHoldsLowerSiblingsButNotHigherOnesNorItself)
     EXPECT_TRUE(near(own.pixel(kPanel.width() - 40, y), over(kBackground, panel.tintColor()), 1));
 }
 
+TEST(GlassContainer, BackdropComesThroughTransparentLayersFromTheWindow)
+{
+    // Screens put the panel in a transparent content layer (a scroll area's
+    // page) over a window that paints the backdrop; the panel alone, grabbed
+    // without anything beneath, must still show that backdrop.
+    Backdrop window(flat({360, 220}, kBackground));
+    QWidget content(&window);
+    content.setGeometry(30, 20, 300, 180);
+    GlassContainer panel(params(Qt::black, CornerRadii::all(0), 10.0), &content);
+    panel.setGeometry(20, 20, 200, 120);
+    const QImage own = panel.grab().toImage();
+    EXPECT_TRUE(near(own.pixel(100, 60), over(kBackground, panel.tintColor()), 1));
+    EXPECT_EQ(qAlpha(own.pixel(100, 60)), 255);
+}
+
 TEST(GlassContainer, SizeIsTheChildsPlusPadding)
 {
     auto* label = new QLabel(QStringLiteral("Paste text or import a file to start a reading session."));
@@ -226,6 +242,7 @@ TEST(GlassContainer, SizeIsTheChildsPlusPadding)
         EXPECT_EQ(panel.heightForWidth(w), label->heightForWidth(w - 80) + 60) << w;
 
     panel.resize(400, 200);
+    panel.layout()->activate();
     EXPECT_EQ(label->geometry(), QRect(40, 30, 320, 140));
     EXPECT_EQ(label->parentWidget(), &panel);
 
@@ -312,11 +329,13 @@ TEST_F(GlassCache, TwoPanelsInEachOthersBackdropDoNotWakeEachOther)
     other->setGeometry(150, 20, 200, 100); // overlaps the first panel's margin
     other->show();
     settle();
+    ASSERT_LE(captures(), 4) << "the panels woke each other while settling";
     const int a = captures();
     const int b = other->captureCount();
     parent->update();
     settle();
     settle();
+    EXPECT_GE(captures(), a + 1);
     EXPECT_LE(captures(), a + 2);
     EXPECT_LE(other->captureCount(), b + 2);
 }
