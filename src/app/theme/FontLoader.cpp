@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
@@ -40,19 +42,33 @@ QString familyFromStem(const QString& stem)
     return out;
 }
 
+// The resolution Qt resolves point sizes with when no device is named; the
+// same rule as Qt's own default, from public API.
+double fontDpi()
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96.0;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return double(qRound(screen->logicalDotsPerInchY()));
+    return 96.0;
+}
+
 } // namespace
 
 void FontLoader::setPixelSizeF(QFont& font, double pixelSize)
 {
     // QFont keeps pixel sizes as integers; a fractional size (a shrunk word,
-    // a slider value) goes in as points at the 96 dpi that Qt lays text out
-    // with on images and on screens of scale 1, so that it is not rounded.
+    // a slider value) goes in as points, so that it is not rounded. Qt turns
+    // points into pixels at the font resolution of the primary screen (96 on
+    // Linux, 72 on macOS; images take the same by default), so the points are
+    // worked out at that resolution: a fixed 96 drew every fractional size a
+    // quarter too small on macOS.
     if (pixelSize <= 0.0)
         pixelSize = 1.0;
     if (pixelSize == double(int(pixelSize)))
         font.setPixelSize(int(pixelSize));
     else
-        font.setPointSizeF(pixelSize * 72.0 / 96.0);
+        font.setPointSizeF(pixelSize * 72.0 / fontDpi());
 }
 
 void FontLoader::ensureLoaded()

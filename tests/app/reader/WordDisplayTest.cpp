@@ -174,6 +174,24 @@ TEST(WordDisplay, BoxIsTheWidthByOneAndAHalfTimesTheDrawnSize)
     EXPECT_EQ(display.heightForWidth(quarter), 96);
 }
 
+// A shrunk word is drawn at a fractional size; the letters must come out at
+// that size (not rounded, not resolved at another resolution), or the word
+// would no longer fill the width it was shrunk to.
+TEST(WordDisplay, ShrunkWordIsDrawnAtTheShrunkSize)
+{
+    for (const char16_t* family : families) {
+        SCOPED_TRACE(QString::fromUtf16(family).toStdString());
+        WordStyle style = styleFor(QString::fromUtf16(family), true, true);
+        const QString word = u"incomprehensibilities"_qs;
+        const double natural = AlignedWord::layout(word, style, 100000).widths().total();
+        const AlignedWord shrunk = AlignedWord::layout(word, style, std::floor(natural * 0.37));
+        const WordPlacement& p = shrunk.placement();
+        ASSERT_LT(p.scale, 0.38);
+        EXPECT_NEAR(shrunk.anchorLeft(), p.left + p.scale * shrunk.widths().prefix, 0.02 * p.width);
+        EXPECT_NEAR(shrunk.anchorAdvance(), p.scale * shrunk.widths().anchor, 0.05 * shrunk.widths().anchor);
+    }
+}
+
 TEST(WordDisplay, EmptyWordHasNoSizeAndPaintsNothing)
 {
     WordDisplay display;
