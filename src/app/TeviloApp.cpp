@@ -1,11 +1,35 @@
 #include "TeviloApp.h"
 
+#include "HomeScreen.h"
+#include "Navigator.h"
+#include "NoticeHost.h"
+#include "Theme.h"
+
+#include <QApplication>
+#include <QLocale>
+
 namespace tevilo {
 
 TeviloApp::TeviloApp(QWidget* parent)
     : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Tevilo"));
+    const Theme& theme = Theme::instance();
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        theme.applyTo(*app);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setWindowTitle(theme.title());
+    setPalette(theme.palette());
+    setAutoFillBackground(true);
+
+    _navigator = new Navigator(this);
+    _navigator->setRoot(new HomeScreen);
+    _notices = new NoticeHost(this);
+}
+
+void TeviloApp::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    _navigator->setGeometry(rect());
 }
 
 } // namespace tevilo

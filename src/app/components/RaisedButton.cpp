@@ -1,0 +1,94 @@
+#include "RaisedButton.h"
+
+#include "Shadow.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tevilo {
+
+RaisedButton::RaisedButton(const QString& label, Style style, QWidget* parent)
+    : QAbstractButton(parent)
+    , _style(std::move(style))
+{
+    setText(label);
+    setAccessibleName(label);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+// The shadow of an elevation reaches below and around the button; the widget
+// keeps that much room so the shadow is never cut.
+static int shadowRoom(double elevation)
+{
+    return int(std::ceil(elevation * 1.2));
+}
+
+QRectF RaisedButton::body() const
+{
+    const int m = shadowRoom(_style.elevation);
+    return QRectF(rect()).adjusted(0, 0, 0, -m);
+}
+
+QSize RaisedButton::sizeHint() const
+{
+    const QFontMetricsF fm(_style.font);
+    const int h = std::max(_style.minHeight, int(std::ceil(fm.height())));
+    return {int(std::ceil(fm.horizontalAdvance(text()))) + 2 * _style.padH, h + shadowRoom(_style.elevation)};
+}
+
+QSize RaisedButton::minimumSizeHint() const
+{
+    return {64, sizeHint().height()};
+}
+
+void RaisedButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = body();
+    const double radius = r.height() / 2;
+    const bool enabled = isEnabled();
+    if (enabled && _style.elevation > 0) {
+        const double e = (isDown() ? _style.elevation * 0.6 : _hover ? _style.elevation * 1.2 : _style.elevation);
+        paintBoxShadow(p, r.translated(0, e * 0.35), radius, e, QColor(0, 0, 0, 110));
+    }
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    QColor bg = enabled ? _style.background : QColor(255, 255, 255, 31);
+    p.fillPath(path, bg);
+    if (enabled && (isDown() || _hover || hasFocus())) {
+        QColor overlay = _style.foreground;
+        overlay.setAlphaF(isDown() ? 0.12f : 0.08f);
+        p.fillPath(path, overlay);
+    }
+    QColor fg = enabled ? _style.foreground : QColor(255, 255, 255, 97);
+    p.setPen(fg);
+    p.setFont(_style.font);
+    p.drawText(r, Qt::AlignCenter, text());
+}
+
+void RaisedButton::enterEvent(QEnterEvent* event)
+{
+    _hover = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void RaisedButton::leaveEvent(QEvent* event)
+{
+    _hover = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void RaisedButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    QAbstractButton::changeEvent(event);
+}
+
+} // namespace tevilo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFont>
+
+namespace tevilo {
+
+// A raised button with a stadium shape and a soft shadow under it. Disabled,
+// it lies flat in a faint fill with a faint label and ignores presses.
+class RaisedButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    struct Style {
+        QColor background;
+        QColor foreground;
+        QFont font;
+        double elevation = 2.0;
+        int minHeight = 40;
+        int padH = 24;
+    };
+    RaisedButton(const QString& label, Style style, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    const Style& style() const { return _style; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QRectF body() const;
+    Style _style;
+    bool _hover = false;
+};
+
+} // namespace tevilo

@@ -1,0 +1,91 @@
+#include "TextIconButton.h"
+
+#include "FontLoader.h"
+#include "Theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tevilo {
+namespace {
+constexpr int kHeight = 40;
+constexpr int kPadStart = 12;   // with an icon the start padding is smaller
+constexpr int kPadEnd = 16;
+constexpr int kIcon = 18;
+constexpr int kGap = 8;
+
+QFont labelFont()
+{
+    return Theme::instance().text(TextRole::LabelLarge).font();
+}
+} // namespace
+
+TextIconButton::TextIconButton(char16_t icon, const QString& label, QColor foreground, QWidget* parent)
+    : QAbstractButton(parent)
+    , _icon(icon)
+    , _fg(foreground)
+{
+    setText(label);
+    setAccessibleName(label);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void TextIconButton::setForeground(QColor c)
+{
+    if (c != _fg) {
+        _fg = c;
+        update();
+    }
+}
+
+QSize TextIconButton::sizeHint() const
+{
+    const QFontMetricsF fm(labelFont());
+    const double w = kPadStart + (_icon ? kIcon + kGap : 0) + fm.horizontalAdvance(text()) + kPadEnd;
+    return {int(std::ceil(w)), kHeight};
+}
+
+void TextIconButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect();
+    QColor overlay = _fg;
+    const double a = isDown() ? 0.10 : (_hover || hasFocus()) ? 0.08 : 0.0;
+    if (a > 0) {
+        overlay.setAlphaF(float(a * _fg.alphaF()));
+        QPainterPath path;
+        path.addRoundedRect(r, r.height() / 2, r.height() / 2);
+        p.fillPath(path, overlay);
+    }
+    QColor fg = _fg;
+    if (!isEnabled())
+        fg.setAlphaF(0.38f);
+    p.setPen(fg);
+    double x = kPadStart;
+    if (_icon) {
+        p.setFont(FontLoader::iconFont(kIcon));
+        p.drawText(QRectF(x, 0, kIcon, r.height()), Qt::AlignCenter, QString(QChar(_icon)));
+        x += kIcon + kGap;
+    }
+    p.setFont(labelFont());
+    p.drawText(QRectF(x, 0, r.width() - x, r.height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+}
+
+void TextIconButton::enterEvent(QEnterEvent* event)
+{
+    _hover = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void TextIconButton::leaveEvent(QEvent* event)
+{
+    _hover = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+} // namespace tevilo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+namespace tevilo {
+
+// A flat text button with an optional leading icon: the label and the icon in
+// one colour, a soft overlay of that colour on hover and press, rounded ends.
+class TextIconButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    TextIconButton(char16_t icon, const QString& label, QColor foreground, QWidget* parent = nullptr);
+
+    void setForeground(QColor c);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    char16_t _icon;
+    QColor _fg;
+    bool _hover = false;
+};
+
+} // namespace tevilo

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QScrollArea;
+class QVBoxLayout;
+
+namespace tevilo {
+
+class MultiLineField;
+class RaisedButton;
+class TextIconButton;
+
+// The start screen's record. The field's text lives in the field itself, the
+// one piece of truth a text field keeps.
+struct HomeScreenState {
+    bool _isProcessing = false;
+    std::optional<QString> _fullText;
+    bool _isPreviewTruncated = false;
+    std::optional<QString> _defaultBookText;
+};
+
+// The start screen: where the text to read comes from. It owns the working
+// text, loads the default book in the background, and opens the reader.
+class HomeScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    // `bookAsset` names the default text among the packaged assets.
+    explicit HomeScreen(const QString& bookAsset = defaultBookAsset(), QWidget* parent = nullptr);
+    ~HomeScreen() override;
+
+    const HomeScreenState& state() const { return _state; }
+    // Applies a change to the record, then pushes the record into the widgets.
+    template <typename F>
+    void setState(F&& change)
+    {
+        change(_state);
+        rebuild();
+    }
+
+    // The text that "START READING" would read now, before the fallback.
+    QString currentText() const;
+    // True while "START READING" is disabled.
+    bool _processingText() const;
+
+    void _processText();
+    void _showSnackBar(const QString& message);
+    void clear();
+
+    // The default book's key among the packaged assets.
+    static QString defaultBookAsset() { return QStringLiteral(":/assets/text/moby_dick.txt"); }
+    // Loads the default text off the UI thread.
+    void _loadDefaultBook(const QString& assetPath);
+
+    MultiLineField* textField() const { return _field; }
+    RaisedButton* startButton() const { return _start; }
+    TextIconButton* clearButton() const { return _clear; }
+    TextIconButton* importButton() const { return _import; }
+
+    static constexpr QRgb gradient[3] = {0xFF05070B, 0xFF0B1218, 0xFF101A23};
+
+Q_SIGNALS:
+    // After the default text has been taken in (or its load has failed).
+    void defaultBookSettled();
+    void importRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void _onTextChanged();
+    void rebuild();
+    bool isShown() const;
+
+    HomeScreenState _state;
+    QScrollArea* _scroll = nullptr;
+    QWidget* _content = nullptr;
+    QWidget* _header = nullptr;
+    QWidget* _card = nullptr;
+    MultiLineField* _field = nullptr;
+    TextIconButton* _clear = nullptr;
+    TextIconButton* _import = nullptr;
+    RaisedButton* _start = nullptr;
+    bool _settingField = false;
+};
+
+} // namespace tevilo
