@@ -1,6 +1,8 @@
 #include "HomeScreen.h"
 
 #include "FontLoader.h"
+#include "GlassContainer.h"
+#include "GlowText.h"
 #include "MultiLineField.h"
 #include "Navigator.h"
 #include "NoticeHost.h"
@@ -13,7 +15,6 @@
 #include <QFile>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -36,24 +37,6 @@ QColor withAlpha(QRgb rgb, double alpha)
     c.setAlphaF(float(alpha));
     return c;
 }
-
-// Stand-in card until the glass panel takes its place: tint and hairline.
-class Card : public QWidget
-{
-public:
-    using QWidget::QWidget;
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
-        p.fillPath(path, QColor(0, 0, 0, 51));
-        p.setPen(QPen(QColor(255, 255, 255, 26), 1.0));
-        p.drawPath(path);
-    }
-};
 
 class Separator : public QWidget
 {
@@ -95,21 +78,26 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     column->addStretch(1);
 
     // Header
-    auto* header = new QLabel(QStringLiteral("TEVILO"));
     TextStyle hs = theme.text(TextRole::DisplayLarge);
     hs.weight = 700;
-    hs.letterSpacing = 4;
-    header->setFont(hs.font());
-    header->setAlignment(Qt::AlignCenter);
-    header->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    GlowText::Params hp;
+    hp.text = QStringLiteral("TEVILO");
+    hp.font = hs.font();
+    hp.textColor = Qt::white;
+    hp.glowColor = QColor::fromRgba(c.primary);
+    hp.blurRadius = 20.0;
+    hp.letterSpacing = 4.0;
+    auto* header = new GlowText(hp);
+    header->setAccessibleName(QStringLiteral("TEVILO"));
     _header = header;
     column->addWidget(_header);
-    column->addSpacing(kHeaderGap);
+    // the glow reaches past the letters; the gap is measured from the letters
+    column->addSpacing(std::max(0, kHeaderGap - header->glowMargin()));
 
     // The card with the field and its buttons
-    _card = new Card;
-    auto* cardLayout = new QVBoxLayout(_card);
-    cardLayout->setContentsMargins(20, 20, 20, 20);
+    auto* cardBody = new QWidget;
+    auto* cardLayout = new QVBoxLayout(cardBody);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
     cardLayout->setSpacing(0);
     _field = new MultiLineField(8);
     _field->setFont(theme.text(TextRole::BodyLarge).font());
@@ -132,6 +120,14 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     row->addWidget(_clear);
     row->addWidget(_import);
     cardLayout->addLayout(row);
+    GlassContainer::Params gp;
+    gp.child = cardBody;
+    gp.blur = 10.0;
+    gp.opacity = 0.2;
+    gp.color = Qt::black;
+    gp.borderRadius = CornerRadii::all(20.0);
+    gp.padding = QMarginsF(20, 20, 20, 20);
+    _card = new GlassContainer(gp);
     column->addWidget(_card);
     column->addSpacing(kButtonGap);
 
