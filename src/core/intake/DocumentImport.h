@@ -1,0 +1,68 @@
+#pragma once
+
+#include "FileReading.h"
+#include "PickedFile.h"
+#include "SniffedFileType.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+
+namespace tevilo {
+
+// The limits of an import. Lengths count UTF-16 code units.
+inline constexpr qsizetype kImportedTextCap = 2'000'000;
+inline constexpr qsizetype kPreviewLength = 8'000;
+inline constexpr std::chrono::milliseconds kExtractionPause{300};
+
+// The notices of an import, as the start screen shows them.
+QString fileTooLargeNotice();          // "File too large. Max size is 10 MB."
+QString unsupportedFileNotice();       // "Unsupported file type. Please use TXT, MD, PDF, or EPUB."
+QString readErrorNotice(const QString& description); // "Error reading file: " + description
+QString contentTrimmedNotice();        // "File is large. Content was trimmed for stability."
+QString previewTrimmedLine();          // "\n\n[Preview truncated and trimmed for stability.]"
+QString previewTruncatedLine();        // "\n\n[Preview truncated. Open to read full text.]"
+
+// True for files the import refuses before reading them.
+bool exceedsSizeLimit(const PickedFile& file) noexcept;
+
+// An imported text made ready for the start screen: the working text, capped
+// at 2,000,000 characters, and what the text field shows, at most its first
+// 8,000 characters and a notice line. When `wasTrimmed`, the screen also
+// shows contentTrimmedNotice().
+struct LoadedContent {
+    QString fullText;
+    QString fieldText;
+    bool isPreviewTruncated = false;
+    bool wasTrimmed = false;
+};
+LoadedContent loadImportedText(QString text);
+
+// How an import ended. `loaded`: `text` is the extracted text (or one of the
+// extraction's error texts), to be given to loadImportedText. Otherwise
+// `notice` is what the start screen shows, and nothing else changes.
+struct ImportResult {
+    enum class Outcome { loaded, refused, failed };
+    Outcome outcome = Outcome::failed;
+    SniffedFileType kind = SniffedFileType::unknown;
+    QString text;
+    QString notice;
+};
+
+// The text of the picked file by its sniffed kind: _readTextContent,
+// _extractEpubText or _extractPdfText. An `unknown` kind gives the empty
+// text (the import refuses it before this).
+QFuture<QString> extractText(const PickedFile& file, SniffedFileType kind);
+
+// The import after the dialog: size check, sniffing, the pause, extraction.
+// Its steps between the waits run on the UI thread (the application
+// object's), whose event loop must run. The future never fails: a refusal or
+// a failure ends in a notice. When a `screen` is given and is destroyed
+// before the end, the chain stops and the future is cancelled, so that a
+// closed screen gets no result.
+QFuture<ImportResult> importDocument(const PickedFile& file, QObject* screen = nullptr,
+                                     std::chrono::milliseconds pause = kExtractionPause);
+
+} // namespace tevilo

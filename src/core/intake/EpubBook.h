@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace tevilo {
+
+// One chapter as the book's contents give it. The chapters of a book are
+// kept flat, in reading order (depth first, a chapter before its
+// sub-chapters), with `depth` telling the nesting: a tree kept as nested
+// vectors would be freed recursively, and a hostile book can nest deeper
+// than any stack.
+struct EpubChapter {
+    int depth = 0;
+    // The XHTML or HTML source of the content document, as bytes; empty for
+    // an entry that names no document or one already read.
+    QByteArray markup;
+};
+
+using EpubChapterList = std::vector<EpubChapter>;
+
+// Inflated content a book may unpack to before it counts as a ZIP bomb.
+inline constexpr qint64 kEpubInflateBudget = 128LL * 1024 * 1024;
+
+// An EPUB book opened from its bytes: META-INF/container.xml leads to the
+// package document, whose manifest, spine and table of contents (the EPUB 3
+// navigation document, else the NCX) give the chapters.
+//
+// Each content document is read once, at the first contents entry that names
+// it, so that books whose sections point into one file do not repeat it.
+// Spine documents that no entry names (title pages, interludes, whole books
+// with a one-line contents) still belong to the text: each is read right after
+// the nearest named spine document before it, or first when none precedes it.
+// The navigation document is the contents themselves, never a chapter.
+class EpubBook {
+public:
+    // Throws EpubError when the bytes hold no readable book, or when the
+    // book is hostile (ZIP bomb, XML entity expansion, paths out of the book).
+    static EpubBook open(QByteArray bytes);
+
+    const EpubChapterList& chapters() const noexcept { return _chapters; }
+
+private:
+    EpubChapterList _chapters;
+};
+
+} // namespace tevilo

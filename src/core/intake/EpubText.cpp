@@ -1,0 +1,92 @@
+#include "EpubText.h"
+
+#include "EpubError.h"
+#include "FileReading.h"
+#include "HtmlText.h"
+#include "TextTrim.h"
+#include "WhiteSpace.h"
+
+#include <new>
+
+namespace tevilo {
+
+QString noFileDataText()
+{
+    return QStringLiteral("Error: No file data found.");
+}
+
+QString noTextInEpubText()
+{
+    return QStringLiteral("No text found in EPUB.");
+}
+
+QString epubErrorText(const QString& description)
+{
+    return QStringLiteral("Error extracting EPUB: ") + description;
+}
+
+QFuture<QString> _extractEpubText(const PickedFile& file)
+{
+    return _readFileBytes(file).then(QtFuture::Launch::Async, [](const QByteArray& bytes) {
+        return _extractEpubTextInWorker(bytes);
+    });
+}
+
+void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer,
+                             std::chrono::steady_clock::time_point deadline)
+{
+    if (!chapters)
+        return;
+    // The list is already in depth-first order, each chapter before its
+    // sub-chapters, so one pass visits them as the contents nest them.
+    for (const EpubChapter& chapter : *chapters) {
+        if (chapter.markup.isEmpty())
+            continue;
+        const QString body = bodyTextContent(chapter.markup, deadline);
+        const QStringView text = trimmed(body);
+        if (text.isEmpty())
+            continue;
+        buffer += text;
+        buffer += QLatin1String("\n\n");
+    }
+}
+
+QString collapseSeparators(QStringView text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* const begin = out.data();
+    QChar* dst = begin;
+    bool inRun = false;
+    for (const QChar c : text) {
+        if (isSeparator(c.unicode())) {
+            if (!inRun)
+                *dst++ = QLatin1Char(' ');
+            inRun = true;
+        } else {
+            *dst++ = c;
+            inRun = false;
+        }
+    }
+    const QStringView kept = trimmed(QStringView(begin, dst - begin));
+    return kept.toString();
+}
+
+QString _extractEpubTextInWorker(const QByteArray& bytes)
+{
+    try {
+        const auto deadline = std::chrono::steady_clock::now() + kHtmlParseTimeLimit;
+        const EpubBook book = EpubBook::open(bytes);
+        QString buffer;
+        _appendEpubChaptersText(&book.chapters(), buffer, deadline);
+        const QString text = collapseSeparators(buffer);
+        return text.isEmpty() ? noTextInEpubText() : text;
+    } catch (const EpubError& e) {
+        return epubErrorText(e.description());
+    } catch (const std::bad_alloc&) {
+        return epubErrorText(QStringLiteral("not enough memory to unpack the book"));
+    } catch (const std::exception& e) {
+        return epubErrorText(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace tevilo

@@ -1,0 +1,92 @@
+#include "FileSniffer.h"
+
+#include "IntakeError.h"
+
+#include <QFile>
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace tevilo {
+
+namespace {
+
+// Small enough that a sample comes in a few reads, so that cancelling
+// between them has a point.
+constexpr qsizetype kSampleChunk = 1024;
+
+} // namespace
+
+QFuture<QByteArray> _readFileSample(const PickedFile& file)
+{
+    return QtConcurrent::run([path = file.path](QPromise<QByteArray>& promise) {
+        QFile in(path);
+        // Unbuffered, because QFile would otherwise fill its 16 KiB buffer
+        // and read far past the sample.
+        if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw ReadError(QStringLiteral("Cannot open %1: %2").arg(path, in.errorString()));
+        QByteArray sample;
+        sample.reserve(kSniffSampleSize);
+        char chunk[kSampleChunk];
+        while (sample.size() < kSniffSampleSize) {
+            if (promise.isCanceled())
+                return;
+            const qint64 got = in.read(chunk, std::min(kSampleChunk, kSniffSampleSize - sample.size()));
+            if (got < 0)
+                throw ReadError(QStringLiteral("Cannot read %1: %2").arg(path, in.errorString()));
+            if (got == 0)
+                break;
+            sample.append(chunk, qsizetype(got));
+        }
+        promise.addResult(std::move(sample));
+    });
+}
+
+QFuture<SniffedFileType> _sniffFileType(const PickedFile& file)
+{
+    return _readFileSample(file).then([extension = file.extension()](const QByteArray& sample) {
+        return classifySample(sample, extension);
+    });
+}
+
+SniffedFileType classifySample(QByteArrayView sample, const QString& extension) noexcept
+{
+    if (sample.isEmpty())
+        return SniffedFileType::text;
+    if (_looksLikePdf(sample))
+        return SniffedFileType::pdf;
+    if (_looksLikeZip(sample) && extension == QLatin1String("epub"))
+        return SniffedFileType::epub;
+    if (_looksLikeText(sample))
+        return SniffedFileType::text;
+    return SniffedFileType::unknown;
+}
+
+bool _looksLikePdf(QByteArrayView sample) noexcept
+{
+    return sample.startsWith(QByteArrayView("%PDF-"));
+}
+
+bool _looksLikeZip(QByteArrayView sample) noexcept
+{
+    if (sample.size() < 4 || sample[0] != 'P' || sample[1] != 'K')
+        return false;
+    const unsigned tag = unsigned(uchar(sample[2])) * 256u + uchar(sample[3]);
+    return tag == 0x0304 || tag == 0x0506 || tag == 0x0708;
+}
+
+bool _looksLikeText(QByteArrayView sample) noexcept
+{
+    if (sample.isEmpty())
+        return true;
+    qsizetype textBytes = 0;
+    for (const char c : sample) {
+        const uchar b = uchar(c);
+        if (b == 0x00)
+            return false;
+        if (b == 0x09 || b == 0x0A || b == 0x0D || (b >= 0x20 && b != 0x7F))
+            ++textBytes;
+    }
+    return double(textBytes) / double(sample.size()) >= 0.85;
+}
+
+} // namespace tevilo
