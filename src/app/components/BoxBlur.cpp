@@ -113,13 +113,15 @@ QImage shrink(const QImage& src, int f)
         const int y1 = std::min(y0 + f, h);
         for (int y = y0; y < y1; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(src.constScanLine(y));
-            for (int x = 0; x < w; ++x) {
-                const std::uint32_t px = row[x];
-                std::uint32_t* a = &acc[std::size_t(x / f) * 4];
-                a[0] += px & 0xFFu;
-                a[1] += (px >> 8) & 0xFFu;
-                a[2] += (px >> 16) & 0xFFu;
-                a[3] += px >> 24;
+            for (int sx = 0, x = 0; sx < sw; ++sx) {
+                std::uint32_t* a = &acc[std::size_t(sx) * 4];
+                for (const int end = std::min(x + f, w); x < end; ++x) {
+                    const std::uint32_t px = row[x];
+                    a[0] += px & 0xFFu;
+                    a[1] += (px >> 8) & 0xFFu;
+                    a[2] += (px >> 16) & 0xFFu;
+                    a[3] += px >> 24;
+                }
             }
         }
         auto* dst = reinterpret_cast<std::uint32_t*>(out.scanLine(sy));
