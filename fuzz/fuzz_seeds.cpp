@@ -1,0 +1,75 @@
+// fuzz_seeds DIR: writes a starting corpus for each fuzz target into
+// DIR/<target>/, made here (QPdfWriter, libzip), never taken from elsewhere.
+#include "IntakeFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace tevilo::testing;
+
+namespace {
+
+void put(const QString& dir, const QString& name, const QByteArray& bytes)
+{
+    QDir().mkpath(dir);
+    QFile out(dir + QLatin1Char('/') + name);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(bytes);
+}
+
+QByteArray nestedBook()
+{
+    EpubItem nav(QStringLiteral("nav"), QStringLiteral("nav.xhtml"),
+                 navDocument(QStringLiteral("<ol><li><a href=\"a.xhtml\">A</a><ol><li><a href=\"a.xhtml#s\">A1</a>"
+                                            "</li></ol></li><li><a href=\"b.xhtml\">B</a></li></ol>")),
+                 QStringLiteral("application/xhtml+xml"), false);
+    nav.properties = QStringLiteral("nav");
+    return makeEpub({nav,
+                     EpubItem(QStringLiteral("a"), QStringLiteral("a.xhtml"), xhtml(QStringLiteral("<p>Ay</p>"))),
+                     EpubItem(QStringLiteral("x"), QStringLiteral("x.xhtml"), xhtml(QStringLiteral("<p>unnamed</p>"))),
+                     EpubItem(QStringLiteral("b"), QStringLiteral("b.xhtml"), "<html><body><p>soup<br>&nbsp;")});
+}
+
+QByteArray ncxBook()
+{
+    const QByteArray ncx = "<?xml version=\"1.0\"?><ncx><navMap><navPoint><content src=\"c.xhtml\"/></navPoint>"
+                           "</navMap></ncx>";
+    return makeEpub({EpubItem(QStringLiteral("c"), QStringLiteral("c.xhtml"), xhtml(QStringLiteral("<p>one</p>"))),
+                     EpubItem(QStringLiteral("ncx"), QStringLiteral("toc.ncx"), ncx,
+                              QStringLiteral("application/x-dtbncx+xml"), false)},
+                    QStringLiteral("ncx"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: fuzz_seeds DIR\n", stderr);
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+
+    const QByteArray book = nestedBook();
+    const QByteArray pdf = makePdf({QStringLiteral("First page\nof text"), QStringLiteral("Second page")});
+    const QByteArray chapter = xhtml(QStringLiteral("<p>a <b>b</b> <![CDATA[c]]> &amp; <script>d</script></p>"));
+
+    put(root + QStringLiteral("/fuzz_sniff"), QStringLiteral("text"), "Call me Ishmael.\n");
+    put(root + QStringLiteral("/fuzz_sniff"), QStringLiteral("pdf"), pdf.left(4096));
+    put(root + QStringLiteral("/fuzz_sniff"), QStringLiteral("zip"), book.left(4096));
+    put(root + QStringLiteral("/fuzz_utf8"), QStringLiteral("mixed"),
+        QByteArray::fromHex("61F18080E180C262806380BF64EFBBBFC3A9E282ACF09F9880F4908080"));
+    put(root + QStringLiteral("/fuzz_utf8"), QStringLiteral("text"), QStringLiteral("Ça va? Привет, 世界 😀").toUtf8());
+    put(root + QStringLiteral("/fuzz_epub"), QStringLiteral("nested.epub"), book);
+    put(root + QStringLiteral("/fuzz_epub"), QStringLiteral("ncx.epub"), ncxBook());
+    put(root + QStringLiteral("/fuzz_html"), QStringLiteral("xhtml"), chapter);
+    put(root + QStringLiteral("/fuzz_html"), QStringLiteral("soup"),
+        "<!DOCTYPE html><html><body><table><tr><td>a<p>b<b>c<i>d</b>e</i><ul><li>f<li>g</ul>&eacute;</body>");
+    put(root + QStringLiteral("/fuzz_pdf"), QStringLiteral("two-pages.pdf"), pdf);
+    return 0;
+}
