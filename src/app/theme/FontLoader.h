@@ -47,6 +47,13 @@ constexpr char16_t centerFocusStrong = 0xE3B4;
 constexpr char16_t fitScreen = 0xEA10;
 constexpr char16_t visibility = 0xE8F4;
 constexpr char16_t add = 0xE145;
+constexpr char16_t fullscreen = 0xE5D0;
+constexpr char16_t fullscreenExit = 0xE5D1;
+constexpr char16_t gridOn = 0xE3EC;
+constexpr char16_t gridOff = 0xE3EB;
+constexpr char16_t exitToApp = 0xE879;
+constexpr char16_t style = 0xE41D;
+constexpr char16_t addCircleOutline = 0xE148;
 } // namespace icons
 
 } // namespace tevilo

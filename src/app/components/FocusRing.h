@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+#include <QRectF>
+
+class QPainter;
+class QWidget;
+
+namespace tevilo {
+
+// The keyboard focus mark that every custom control draws: a light ring that
+// reads on the dark glass whatever the accent colour is.
+QColor focusRingColor();
+void paintFocusRing(QPainter& p, const QRectF& rect, double radius);
+void paintFocusRing(QPainter& p, const QPainterPath& shape);
+
+// Content that is rebuilt while the user works in it (a sheet, an open
+// section) would drop the keyboard focus with the old widgets. These find the
+// focused widget's place among the focusable widgets under `root` and give the
+// focus to the widget at the same place in the new content.
+int focusPlaceWithin(const QWidget* root);
+void restoreFocusPlace(QWidget* root, int place);
+
+} // namespace tevilo

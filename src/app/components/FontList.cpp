@@ -1,0 +1,168 @@
+#include "FontList.h"
+
+#include "FocusRing.h"
+#include "FontLoader.h"
+#include "Theme.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QWheelEvent>
+
+namespace tevilo {
+
+FontListEntry::FontListEntry(QObject* parent)
+    : QStyledItemDelegate(parent)
+    , _accent(QColor::fromRgba(Theme::instance().colors().primary))
+{
+}
+
+void FontListEntry::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QString family = index.data(Qt::DisplayRole).toString();
+    const bool selected = family == _selected;
+    const QRectF r = option.rect;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    if (option.state & (QStyle::State_MouseOver)) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(255, 255, 255, 12));
+        p->drawRoundedRect(r, 8, 8);
+    }
+    const QColor fg = selected ? _accent : QColor(Qt::white);
+    const double textRight = r.right() - padding - (selected ? checkSize + padding : 0.0);
+    p->setPen(fg);
+    const QFont f = FontLoader::font(family, 400, textSize);
+    p->setFont(f);
+    const QRectF textRect(r.left() + padding, r.top(), std::max(0.0, textRight - r.left() - padding), r.height());
+    p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(f).elidedText(family, Qt::ElideRight, int(textRect.width())));
+    if (selected) {
+        p->setFont(FontLoader::iconFont(checkSize));
+        p->drawText(QRectF(r.right() - padding - checkSize, r.top(), checkSize, r.height()), Qt::AlignCenter,
+                    QString(QChar(icons::check)));
+    }
+    if ((option.state & QStyle::State_HasFocus) && option.widget && option.widget->hasFocus())
+        paintFocusRing(*p, r.adjusted(1, 1, -1, -1), 8);
+    p->restore();
+}
+
+QSize FontListEntry::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return {160, rowHeight};
+}
+
+FontList::FontList(QWidget* parent)
+    : QListView(parent)
+    , _model(new QStringListModel(this))
+    , _entry(new FontListEntry(this))
+    , _accent(QColor::fromRgba(Theme::instance().colors().primary))
+{
+    setAccessibleName(QStringLiteral("Font family"));
+    setModel(_model);
+    setItemDelegate(_entry);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    // The list lies on glass: no base fill of its own.
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral(
+        "QListView { background: transparent; }"
+        "QScrollBar:vertical { background: transparent; width: 6px; margin: 2px 0; }"
+        "QScrollBar::handle:vertical { background: rgba(255,255,255,60); border-radius: 3px; min-height: 24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
+        Q_EMIT familyChosen(index.data(Qt::DisplayRole).toString());
+    });
+}
+
+void FontList::setFamilies(const QStringList& families)
+{
+    if (families == _model->stringList())
+        return;
+    _model->setStringList(families);
+    updateGeometry();
+}
+
+QStringList FontList::families() const
+{
+    return _model->stringList();
+}
+
+void FontList::setSelectedFamily(const QString& family)
+{
+    if (family == _selected)
+        return;
+    _selected = family;
+    _entry->setSelectedFamily(family);
+    viewport()->update();
+}
+
+void FontList::setAccent(QColor accent)
+{
+    if (accent == _accent)
+        return;
+    _accent = accent;
+    _entry->setAccent(accent);
+    viewport()->update();
+}
+
+QRect FontList::entryRect(const QString& family) const
+{
+    const int row = int(_model->stringList().indexOf(family));
+    return row < 0 ? QRect() : visualRect(_model->index(row));
+}
+
+QSize FontList::sizeHint() const
+{
+    return {200, FontListEntry::rowHeight * std::max<int>(1, int(_model->rowCount()))};
+}
+
+void FontList::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (currentIndex().isValid()) {
+            Q_EMIT familyChosen(currentIndex().data(Qt::DisplayRole).toString());
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void FontList::focusInEvent(QFocusEvent* event)
+{
+    // The keyboard starts from the chosen family, not from the top.
+    const int row = int(_model->stringList().indexOf(_selected));
+    if (row >= 0 && currentIndex().row() != row)
+        setCurrentIndex(_model->index(row));
+    QListView::focusInEvent(event);
+}
+
+void FontList::wheelEvent(QWheelEvent* event)
+{
+    // At either end the wheel goes on to scroll the panel around the list.
+    QScrollBar* bar = verticalScrollBar();
+    const int dy = event->angleDelta().y();
+    if ((dy > 0 && bar->value() == bar->minimum()) || (dy < 0 && bar->value() == bar->maximum())) {
+        event->ignore();
+        return;
+    }
+    QListView::wheelEvent(event);
+}
+
+} // namespace tevilo

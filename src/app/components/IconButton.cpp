@@ -1,0 +1,105 @@
+#include "IconButton.h"
+
+#include "FocusRing.h"
+#include "FontLoader.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tevilo {
+namespace {
+constexpr double kPadding = 8.0;
+}
+
+IconButton::IconButton(char16_t icon, double iconSize, QColor color, const QString& tooltip, QWidget* parent)
+    : QAbstractButton(parent)
+    , _icon(icon)
+    , _iconSize(iconSize)
+    , _color(color)
+{
+    setTooltip(tooltip);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void IconButton::setIcon(char16_t icon)
+{
+    if (icon != _icon) {
+        _icon = icon;
+        update();
+    }
+}
+
+void IconButton::setColor(QColor color)
+{
+    if (color != _color) {
+        _color = color;
+        update();
+    }
+}
+
+void IconButton::setTooltip(const QString& tooltip)
+{
+    setToolTip(tooltip);
+    setAccessibleName(tooltip);
+}
+
+QSize IconButton::sizeHint() const
+{
+    const int side = int(std::ceil(_iconSize + 2 * kPadding));
+    return {side, side};
+}
+
+void IconButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double side = std::min(width(), height());
+    const QRectF circle((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+    if (isDown() || _hover) {
+        QColor overlay = _color;
+        overlay.setAlphaF(float(_color.alphaF() * (isDown() ? 0.12 : 0.08)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(overlay);
+        p.drawEllipse(circle);
+    }
+    QColor fg = _color;
+    if (!isEnabled())
+        fg.setAlphaF(0.38f);
+    p.setPen(fg);
+    p.setFont(FontLoader::iconFont(_iconSize));
+    p.drawText(rect(), Qt::AlignCenter, QString(QChar(_icon)));
+    if (hasFocus())
+        paintFocusRing(p, circle.adjusted(1, 1, -1, -1), side / 2.0 - 1);
+}
+
+void IconButton::keyPressEvent(QKeyEvent* event)
+{
+    // Return presses the button as Space does; in a panel there is no
+    // default button that Return would belong to.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void IconButton::enterEvent(QEnterEvent* event)
+{
+    _hover = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void IconButton::leaveEvent(QEvent* event)
+{
+    _hover = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+} // namespace tevilo
