@@ -1,0 +1,185 @@
+#include "Dialog.h"
+
+#include "Animations.h"
+#include "RaisedButton.h"
+#include "Shadow.h"
+#include "Theme.h"
+
+#include <QAbstractButton>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tevilo {
+namespace {
+constexpr int kPadding = 24;
+constexpr int kTitleGap = 16;
+constexpr int kActionsGap = 24;
+constexpr int kMinWidth = 280;
+constexpr int kShadowRoom = 0;
+
+// The dialog surface: the theme's surface lifted by a tint of the primary,
+// as the design's elevated surfaces are.
+QColor cardColor()
+{
+    const ColorScheme& c = Theme::instance().colors();
+    const QColor s = QColor::fromRgba(c.surface), p = QColor::fromRgba(c.primary);
+    constexpr double tint = 0.11;
+    return QColor::fromRgbF(float(s.redF() + (p.redF() - s.redF()) * tint),
+                            float(s.greenF() + (p.greenF() - s.greenF()) * tint),
+                            float(s.blueF() + (p.blueF() - s.blueF()) * tint));
+}
+
+// A scroll area as tall as its content wants: Qt's own caps its hint at a
+// couple of dozen lines, which would scroll a picker that fits.
+class ContentScroll : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const QSize h = widget()->sizeHint();
+        return {h.width() + verticalScrollBar()->sizeHint().width(), h.height()};
+    }
+};
+} // namespace
+
+class Dialog::Card : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+        p.fillPath(path, cardColor());
+    }
+};
+
+Dialog* Dialog::open(QWidget* host, const QString& title, QWidget* content)
+{
+    auto* dialog = new Dialog(host, title, content);
+    dialog->present();
+    return dialog;
+}
+
+Dialog::Dialog(QWidget* host, const QString& title, QWidget* content)
+    : ModalOverlay(host, fadeMs)
+    , _title(title)
+    , _content(content)
+    , _card(new Card(this))
+    , _scroll(new ContentScroll)
+    , _actions(new QHBoxLayout)
+{
+    setAccessibleName(title);
+    auto* column = new QVBoxLayout(_card);
+    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    column->setSpacing(0);
+
+    auto* heading = new QLabel(title);
+    const TextStyle& ts = Theme::instance().text(TextRole::HeadlineSmall);
+    heading->setFont(ts.font());
+    QPalette pal = heading->palette();
+    pal.setColor(QPalette::WindowText, QColor::fromRgba(ts.color));
+    heading->setPalette(pal);
+    column->addWidget(heading);
+    column->addSpacing(kTitleGap);
+
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setAutoFillBackground(false);
+    _scroll->viewport()->setAutoFillBackground(false);
+    _scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea { background: transparent; }"
+        "QScrollBar:vertical { background: transparent; width: 6px; }"
+        "QScrollBar::handle:vertical { background: rgba(255,255,255,60); border-radius: 3px; min-height: 24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    if (content) {
+        content->setAutoFillBackground(false);
+        _scroll->setWidget(content);
+    }
+    column->addWidget(_scroll, 1);
+
+    _actions->setContentsMargins(0, kActionsGap, 0, 0);
+    _actions->setSpacing(8);
+    _actions->addStretch(1);
+    column->addLayout(_actions);
+
+    // The card fades in with the barrier; the effect goes once it is in, so
+    // that the content is not drawn through an offscreen copy while in use.
+    auto* fade = new QGraphicsOpacityEffect(_card);
+    fade->setOpacity(0.0);
+    _card->setGraphicsEffect(fade);
+    connect(presenceValue(), &AnimatedValue::changed, this, [this](double v) {
+        if (auto* e = qobject_cast<QGraphicsOpacityEffect*>(_card->graphicsEffect()))
+            e->setOpacity(v);
+    });
+    connect(presenceValue(), &AnimatedValue::finished, this, [this] {
+        if (!isClosing())
+            _card->setGraphicsEffect(nullptr);
+    });
+    if (!Animations::enabled())
+        _card->setGraphicsEffect(nullptr);
+}
+
+QWidget* Dialog::card() const
+{
+    return _card;
+}
+
+QWidget* Dialog::panel() const
+{
+    return _card;
+}
+
+RaisedButton* Dialog::addRaisedAction(const QString& label)
+{
+    const ColorScheme& c = Theme::instance().colors();
+    RaisedButton::Style style;
+    QColor bg = cardColor().lighter(135);
+    style.background = bg;
+    style.foreground = QColor::fromRgba(c.primary);
+    style.font = Theme::instance().text(TextRole::LabelLarge).font();
+    style.elevation = 1.0;
+    auto* button = new RaisedButton(label, style);
+    addAction(button, true);
+    return button;
+}
+
+void Dialog::addAction(QAbstractButton* button, bool closes)
+{
+    _actions->addWidget(button);
+    if (closes)
+        connect(button, &QAbstractButton::clicked, this, &ModalOverlay::close, Qt::QueuedConnection);
+    layoutPanel();
+}
+
+void Dialog::layoutPanel()
+{
+    if (!_card)
+        return;
+    _card->layout()->activate();
+    const QSize hint = _card->sizeHint();
+    const int maxW = std::max(0, width() - 2 * insetH);
+    const int maxH = std::max(0, height() - 2 * insetV);
+    const int w = std::min(std::max(hint.width(), kMinWidth), maxW);
+    const int h = std::min(hint.height(), maxH);
+    _card->setGeometry((width() - w) / 2, (height() - h) / 2 + kShadowRoom, w, h);
+}
+
+} // namespace tevilo
