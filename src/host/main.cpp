@@ -2,6 +2,7 @@
 // framework unchanged, and its status is the process's.
 #include "AppDelegate.h"
 #include "ApplicationMain.h"
+#include "EngineViewController.h"
 #include "MainAppWindow.h"
 
 #include <QGuiApplication>

@@ -1,13 +1,31 @@
 #include "ReaderScreen.h"
 
-#include "FontLoader.h"
+#include "Animations.h"
+#include "CloseButton.h"
+#include "GlassContainer.h"
 #include "Navigator.h"
+#include "ReaderStyle.h"
+#include "Shadow.h"
+#include "SidePanel.h"
+#include "WordDisplay.h"
+#include "WordStyle.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 namespace tevilo {
+
+using namespace readerstyle;
+
+namespace {
+// A press and release this close together is a tap, not a drag.
+constexpr int kTapSlop = 18;
+} // namespace
 
 ReaderScreen::ReaderScreen(const QString& text, QWidget* parent)
     : ReaderScreen(text, preciseTimerClockFactory(), parent)
@@ -17,16 +35,56 @@ ReaderScreen::ReaderScreen(const QString& text, QWidget* parent)
 ReaderScreen::ReaderScreen(const QString& text, ClockFactory clocks, QWidget* parent)
     : QWidget(parent)
     , _state(std::make_unique<ReaderScreenState>(text, std::move(clocks)))
+    , _guideOpacity(new AnimatedValue(guideFadeMs, 1.0, this))
+    , _closeOpacity(new AnimatedValue(closeFadeMs, 0.0, this))
+    , _panelShown(new AnimatedValue(panelSlideMs, 0.0, this))
 {
     setObjectName(QStringLiteral("ReaderScreen"));
-    setFocusPolicy(Qt::StrongFocus);
+    // The reader takes no keys of its own; only the panel's controls do.
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     _state->setup();
+
+    _word = new WordDisplay(this);
+    _close = new CloseButton(this);
+    connect(_close, &QAbstractButton::clicked, this, [this] { _state->_dismissControlsAndPlay(); });
+
+    connect(_guideOpacity, &AnimatedValue::changed, this, [this] { update(guideRect()); });
+    connect(_closeOpacity, &AnimatedValue::changed, _close, &CloseButton::setOpacity);
+    connect(_panelShown, &AnimatedValue::changed, this, [this] { placePanels(); });
+
     _state->setRebuild([this] { rebuild(); });
 }
 
 ReaderScreen::~ReaderScreen()
 {
     _state->dispose();
+}
+
+bool ReaderScreen::isWideWidth(double width)
+{
+    return width > wideThreshold;
+}
+
+double ReaderScreen::_portraitControlsHeight() const
+{
+    return portraitControlsHeight(window() ? window()->height() : height());
+}
+
+QWidget* ReaderScreen::controlsArea() const
+{
+    if (_side)
+        return _side;
+    return _bottom;
+}
+
+double ReaderScreen::guideOpacity() const { return _guideOpacity->value(); }
+double ReaderScreen::closeOpacity() const { return _closeOpacity->value(); }
+double ReaderScreen::panelShown() const { return _panelShown->value(); }
+
+double ReaderScreen::progressWidth() const
+{
+    return _state->progress() * width();
 }
 
 void ReaderScreen::close()
@@ -36,38 +94,209 @@ void ReaderScreen::close()
         nav->remove(this);
 }
 
-void ReaderScreen::rebuild()
+QWidget* ReaderScreen::_buildControlsContent(bool wide)
 {
-    update();
+    // The control panel comes to fill this area; until then it is empty.
+    auto* content = new QWidget;
+    content->setObjectName(wide ? QStringLiteral("ControlsWide") : QStringLiteral("ControlsTall"));
+    content->setMinimumHeight(1);
+    return content;
 }
 
-void ReaderScreen::paintEvent(QPaintEvent*)
+void ReaderScreen::buildArrangement()
 {
-    QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0.0, QColor::fromRgba(backgroundTop));
-    g.setColorAt(1.0, QColor::fromRgba(backgroundBottom));
-    p.fillRect(rect(), g);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QColor::fromRgba(_state->_highlightColor));
-    p.setFont(FontLoader::font(_state->_fontFamily, 400, _state->_fontSize));
-    p.drawText(rect(), Qt::AlignCenter, _state->currentWord());
-    if (_state->_controlsVisible) {
-        p.setFont(FontLoader::font(QStringLiteral("Outfit"), 500, 14));
-        p.setPen(QColor(255, 255, 255, 150));
-        p.drawText(rect().adjusted(0, 0, 0, -24), Qt::AlignHCenter | Qt::AlignBottom,
-                   QStringLiteral("Paused. Tap to resume; Esc for a new session."));
+    delete _side;
+    delete _bottom;
+    _controlsContent = _buildControlsContent(_wide);
+    if (_wide) {
+        _side = new SidePanel(_controlsContent, this);
+        _side->show();
+    } else {
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(panelPadding, panelPadding, panelPadding, bottomPanelPaddingBottom);
+        column->setSpacing(0);
+        column->addWidget(_controlsContent);
+        column->addStretch(1);
+        scroll->setWidget(body);
+        body->setAutoFillBackground(false);
+        scroll->viewport()->setAutoFillBackground(false);
+        GlassContainer::Params p;
+        p.child = scroll;
+        p.blur = bottomPanelBlur;
+        p.opacity = 0.2;
+        p.color = QColor::fromRgba(panelTint);
+        p.borderRadius = CornerRadii::top(bottomPanelRadius);
+        p.padding = QMarginsF(0, 0, 0, 0);
+        _bottom = new GlassContainer(p, this);
+        _bottom->setAttribute(Qt::WA_NoMousePropagation);
+        _bottom->show();
+    }
+    // The close button lies over the side panel; the bottom panel covers it.
+    if (_wide)
+        _close->raise();
+    else
+        _bottom->raise();
+    placePanels();
+}
+
+void ReaderScreen::placePanels()
+{
+    const double shown = _panelShown->value();
+    if (_side) {
+        const int x = width() - sidePanelWidth + int(std::lround((1.0 - shown) * sidePanelWidth));
+        const QRect old = _side->geometry();
+        _side->setGeometry(x, 0, sidePanelWidth, height());
+        _side->setVisible(shown > 0.0);
+        // the shadow to the panel's left is painted by the screen
+        const int reach = int(std::ceil(sidePanelShadowBlur + sidePanelShadowSpread)) + 2;
+        update(old.adjusted(-reach, 0, 0, 0) | _side->geometry().adjusted(-reach, 0, 0, 0));
+    }
+    if (_bottom) {
+        const int h = int(std::lround(_portraitControlsHeight()));
+        const int y = height() - h + int(std::lround((1.0 - shown) * h));
+        _bottom->setGeometry(0, y, width(), h);
+        _bottom->setVisible(shown > 0.0);
     }
 }
 
-void ReaderScreen::mousePressEvent(QMouseEvent* event)
+void ReaderScreen::placeClose()
 {
-    if (event->button() != Qt::LeftButton)
+    _close->move(width() - closeInset - closeIconSize - closeTouchPadding, closeInset - closeTouchPadding);
+}
+
+void ReaderScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    _word->setGeometry(rect());
+    placeClose();
+    const bool wide = isWideWidth(width());
+    if (!_built || wide != _wide) {
+        // The first build and a change of arrangement place everything at
+        // once, without a slide or a fade.
+        _wide = wide;
+        const bool first = !_built;
+        _built = true;
+        _panelShown->jumpTo(_state->_controlsVisible ? 1.0 : 0.0);
+        if (first) {
+            _closeOpacity->jumpTo(_state->_controlsVisible ? 1.0 : 0.0);
+            _guideOpacity->jumpTo(_state->_showGuides ? 1.0 : 0.0);
+        }
+        buildArrangement();
+        rebuild();
+    } else {
+        placePanels();
+    }
+}
+
+QRect ReaderScreen::guideRect() const
+{
+    // The ticks reach 180 above and below the centre line; the bars stand at
+    // most 1.2 × 200 / 2 + 10 from it.
+    const int y0 = height() / 2;
+    const int reach = std::max(182, int(std::ceil(_state->_fontSize * guideGapPerFontSize / 2 + guideBarHeight)) + 2);
+    return QRect(0, y0 - reach, width(), 2 * reach + 1);
+}
+
+QRect ReaderScreen::progressRect(double fraction) const
+{
+    return QRect(0, 0, int(std::ceil(fraction * width())) + 1, int(progressHeight));
+}
+
+void ReaderScreen::rebuild()
+{
+    if (!_built)
         return;
+    const ReaderScreenState& s = *_state;
+
+    _word->_buildAlignedWord(s.currentWord(), WordStyle::fromState(s));
+
+    const double progress = s.progress();
+    if (progress != _shownProgress) {
+        update(progressRect(std::max(progress, _shownProgress)));
+        _shownProgress = progress;
+    }
+
+    const ReticlePainter next(QColor::fromRgba(reticleColor), _wide || s._controlsVisible, 0.5);
+    if (next.shouldRepaint(_reticle) || s._fontSize != _shownFontSize) {
+        update(guideRect().united(QRect(0, height() / 2 - 200, width(), 400)));
+        _reticle = next;
+        _shownFontSize = s._fontSize;
+    }
+    _guideOpacity->animateTo(s._showGuides ? 1.0 : 0.0);
+    _closeOpacity->animateTo(s._controlsVisible ? 1.0 : 0.0);
+    _panelShown->animateTo(s._controlsVisible ? 1.0 : 0.0);
+    if (!Animations::enabled())
+        placePanels();
+}
+
+void ReaderScreen::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const QRect dirty = event->rect();
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0.0, QColor::fromRgba(backgroundTop));
+    g.setColorAt(1.0, QColor::fromRgba(backgroundBottom));
+    p.fillRect(dirty, g);
+
+    // Guide layer: the two bars around the word and the reticle.
+    const double opacity = _guideOpacity->value();
+    if (opacity > 0.0 && dirty.intersects(guideRect())) {
+        p.save();
+        p.setOpacity(opacity);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const double cx = width() / 2.0;
+        const double cy = height() / 2.0;
+        const double gap = _state->_fontSize * guideGapPerFontSize;
+        const QColor bar = QColor::fromRgba(guideBarColor);
+        p.fillRect(QRectF(cx - guideBarWidth / 2, cy - gap / 2 - guideBarHeight, guideBarWidth, guideBarHeight), bar);
+        p.fillRect(QRectF(cx - guideBarWidth / 2, cy + gap / 2, guideBarWidth, guideBarHeight), bar);
+        _reticle.paint(p, QSizeF(size()));
+        p.restore();
+    }
+
+    // Progress bar along the top edge.
+    const double filled = progressWidth();
+    if (filled > 0.0 && dirty.top() < progressHeight)
+        p.fillRect(QRectF(0, 0, filled, progressHeight), QColor::fromRgba(_state->_highlightColor));
+
+    // The side panel's shadow falls on the reading area to its left.
+    if (_side && _side->isVisible()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipRect(QRect(0, 0, _side->x(), height()));
+        paintBoxShadow(p, QRectF(_side->geometry()), 0.0, sidePanelShadowBlur,
+                       QColor::fromRgba(sidePanelShadow), sidePanelShadowSpread);
+    }
+}
+
+void ReaderScreen::onTap()
+{
     if (_state->_controlsVisible)
         _state->_dismissControlsAndPlay();
     else
         _state->_togglePlayPause();
+}
+
+void ReaderScreen::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        _pressed = true;
+        _pressAt = event->position().toPoint();
+    }
+}
+
+void ReaderScreen::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !_pressed)
+        return;
+    _pressed = false;
+    if ((event->position().toPoint() - _pressAt).manhattanLength() <= kTapSlop && rect().contains(event->position().toPoint()))
+        onTap();
 }
 
 void ReaderScreen::keyPressEvent(QKeyEvent* event)

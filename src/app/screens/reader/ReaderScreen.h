@@ -1,15 +1,26 @@
 #pragma once
 
 #include "ReaderScreenState.h"
+#include "ReticlePainter.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
 namespace tevilo {
 
-// The reading screen: the word at the focus point, played and paused by taps.
-// It owns the reader's record; every change of the record rebuilds it.
+class AnimatedValue;
+class CloseButton;
+class GlassContainer;
+class SidePanel;
+class WordDisplay;
+
+// The reading screen: the word at the focus point over its background, the
+// focus guides, a progress bar, the close button and the controls area, in
+// a wide arrangement (a side panel) or a tall one (a frosted bottom panel).
+// It owns the reader's record; every change of the record rebuilds it, and a
+// rebuild repaints only what changed.
 class ReaderScreen : public QWidget
 {
     Q_OBJECT
@@ -25,18 +36,56 @@ public:
     // Leaves the reader: the clock stops and the start screen shows again.
     void close();
 
-    static constexpr QRgb backgroundTop = 0xFF05070B;
-    static constexpr QRgb backgroundBottom = 0xFF101A23;
+    bool isWide() const { return _wide; }
+    static bool isWideWidth(double width);
+    double _portraitControlsHeight() const;
+
+    // The controls area's content for the arrangement.
+    QWidget* _buildControlsContent(bool wide);
+
+    WordDisplay* wordDisplay() const { return _word; }
+    CloseButton* closeButton() const { return _close; }
+    QWidget* controlsArea() const;
+    QWidget* controlsContent() const { return _controlsContent; }
+    double guideOpacity() const;
+    double closeOpacity() const;
+    double panelShown() const;
+    const ReticlePainter& reticle() const { return _reticle; }
+    // The progress bar's filled width for the present width.
+    double progressWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void rebuild();
+    void buildArrangement();
+    void placePanels();
+    void placeClose();
+    QRect guideRect() const;
+    QRect progressRect(double fraction) const;
+    void onTap();
 
     std::unique_ptr<ReaderScreenState> _state;
+    WordDisplay* _word = nullptr;
+    CloseButton* _close = nullptr;
+    QPointer<SidePanel> _side;
+    QPointer<GlassContainer> _bottom;
+    QPointer<QWidget> _controlsContent;
+    AnimatedValue* _guideOpacity;
+    AnimatedValue* _closeOpacity;
+    AnimatedValue* _panelShown;
+    ReticlePainter _reticle;
+    bool _wide = false;
+    bool _built = false;
+    double _shownProgress = 0.0;
+    double _shownFontSize = 0.0;
+    bool _pressed = false;
+    QPoint _pressAt;
 };
 
 } // namespace tevilo

@@ -1,0 +1,180 @@
+#include "Animations.h"
+#include "CloseButton.h"
+#include "GlassContainer.h"
+#include "ManualClock.h"
+#include "ReaderScreen.h"
+#include "ReaderStyle.h"
+#include "SidePanel.h"
+#include "WordDisplay.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tevilo;
+using tevilo::testing::ManualClocks;
+
+namespace {
+
+QString words(int n)
+{
+    QStringList w;
+    for (int i = 0; i < n; ++i)
+        w << QStringLiteral("w%1").arg(i);
+    return w.join(QLatin1Char(' '));
+}
+
+struct Reader {
+    Reader(int width, int height, const QString& text = words(200))
+    {
+        Animations::setEnabled(false);
+        screen = std::make_unique<ReaderScreen>(text, clocks.factory());
+        screen->resize(width, height);
+        screen->show();
+        QApplication::processEvents();
+    }
+    ReaderScreenState& state() { return screen->state(); }
+    void tapAt(QPoint p) { QTest::mouseClick(screen.get(), Qt::LeftButton, {}, p); }
+
+    ManualClocks clocks;
+    std::unique_ptr<ReaderScreen> screen;
+};
+
+} // namespace
+
+TEST(ReaderLayout, ArrangementFollowsTheWidth)
+{
+    const struct { int width; bool wide; } cases[] = {{800, false}, {801, true}, {500, false}, {1440, true}};
+    for (const auto& c : cases) {
+        Reader r(c.width, 700);
+        EXPECT_EQ(r.screen->isWide(), c.wide) << c.width;
+        EXPECT_EQ(qobject_cast<SidePanel*>(r.screen->controlsArea()) != nullptr, c.wide) << c.width;
+        EXPECT_EQ(qobject_cast<GlassContainer*>(r.screen->controlsArea()) != nullptr, !c.wide) << c.width;
+    }
+}
+
+TEST(ReaderLayout, BottomPanelHeightFollowsTheWindow)
+{
+    const struct { double height; double panel; } cases[] = {{500, 260}, {800, 336}, {1000, 420}, {1200, 420}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(readerstyle::portraitControlsHeight(c.height), c.panel) << c.height;
+    Reader r(600, 800);
+    r.state()._togglePlayPause();
+    r.state()._togglePlayPause();
+    EXPECT_EQ(r.screen->controlsArea()->geometry(), QRect(0, 800 - 336, 600, 336));
+}
+
+TEST(ReaderLayout, ProgressBarFillsIndexOverCount)
+{
+    Reader r(1000, 700);
+    const struct { double index; double width; } cases[] = {{0, 0.0}, {100, 500.0}, {199, 995.0}};
+    for (const auto& c : cases) {
+        r.state()._onTimelineChange(c.index);
+        EXPECT_DOUBLE_EQ(r.screen->progressWidth(), c.width) << c.index;
+    }
+}
+
+TEST(ReaderLayout, ControlsSlideInWhenPausedAndOutWhenPlaying)
+{
+    for (int width : {1200, 700}) {
+        Reader r(width, 800);
+        QWidget* area = r.screen->controlsArea();
+        EXPECT_FALSE(area->isVisible()); // just opened: hidden, without a slide
+        EXPECT_EQ(r.screen->closeOpacity(), 0.0);
+        r.tapAt({100, 100});
+        EXPECT_TRUE(r.state()._isPlaying);
+        r.tapAt({100, 100});
+        EXPECT_TRUE(r.state()._controlsVisible);
+        EXPECT_TRUE(area->isVisible());
+        EXPECT_EQ(r.screen->closeOpacity(), 1.0);
+        if (width > 800)
+            EXPECT_EQ(area->geometry(), QRect(width - 350, 0, 350, 800));
+        r.tapAt({100, 100}); // a tap while paused resumes
+        EXPECT_TRUE(r.state()._isPlaying);
+        EXPECT_FALSE(area->isVisible());
+    }
+}
+
+TEST(ReaderLayout, TicksInTheTallArrangementFollowTheControls)
+{
+    Reader tall(700, 800);
+    EXPECT_FALSE(tall.screen->reticle().showTicks);
+    tall.state()._togglePlayPause();
+    tall.state()._togglePlayPause();
+    EXPECT_TRUE(tall.screen->reticle().showTicks);
+    Reader wide(1200, 800);
+    EXPECT_TRUE(wide.screen->reticle().showTicks);
+}
+
+TEST(ReaderLayout, TransparentCloseButtonKeepsPlaying)
+{
+    Reader r(1200, 800);
+    r.tapAt({100, 100});
+    ASSERT_TRUE(r.state()._isPlaying);
+    r.clocks.advance(150);
+    CloseButton* close = r.screen->closeButton();
+    EXPECT_EQ(r.screen->closeOpacity(), 0.0);
+    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+    EXPECT_TRUE(r.state()._isPlaying);
+    EXPECT_FALSE(r.state()._controlsVisible);
+    // the clock restarted: a fresh full interval for the shown word
+    r.clocks.advance(199);
+    EXPECT_EQ(r.state()._currentIndex, 0);
+    r.clocks.advance(1);
+    EXPECT_EQ(r.state()._currentIndex, 1);
+}
+
+TEST(ReaderLayout, TapsOnTheShownControlsNeverReachTheReadingArea)
+{
+    for (int width : {1200, 700}) {
+        Reader r(width, 800);
+        r.tapAt({100, 100});
+        r.tapAt({100, 100});
+        ASSERT_TRUE(r.state()._controlsVisible);
+        QWidget* area = r.screen->controlsArea();
+        QWidget* target = area->childAt(area->width() / 2, area->height() - 20);
+        QTest::mouseClick(target ? target : area, Qt::LeftButton, {},
+                          (target ? target : area)->mapFrom(area, QPoint(area->width() / 2, area->height() - 20)));
+        EXPECT_TRUE(r.state()._controlsVisible) << width;
+        EXPECT_FALSE(r.state()._isPlaying) << width;
+    }
+}
+
+TEST(ReaderLayout, ChangingArrangementKeepsTheState)
+{
+    Reader r(1200, 800);
+    r.state()._togglePlayPause();
+    r.state()._togglePlayPause();
+    r.state()._onTimelineChange(42);
+    r.screen->resize(600, 800);
+    QApplication::processEvents();
+    EXPECT_FALSE(r.screen->isWide());
+    EXPECT_EQ(r.state()._currentIndex, 42);
+    EXPECT_TRUE(r.screen->controlsArea()->isVisible()); // in place at once
+    EXPECT_EQ(r.screen->controlsArea()->y(), 800 - 336);
+}
+
+TEST(ReaderLayout, GuidesFadeWithTheSetting)
+{
+    Animations::setEnabled(true);
+    ManualClocks clocks;
+    ReaderScreen screen(words(10), clocks.factory());
+    screen.resize(1000, 700);
+    screen.show();
+    EXPECT_EQ(screen.guideOpacity(), 1.0); // the first build does not fade
+    screen.state().setState([&] { screen.state()._showGuides = false; });
+    QTest::qWait(120);
+    EXPECT_GT(screen.guideOpacity(), 0.0);
+    EXPECT_LT(screen.guideOpacity(), 1.0);
+    QTRY_COMPARE(screen.guideOpacity(), 0.0);
+    Animations::setEnabled(false);
+}
+
+TEST(ReaderLayout, WordIsCentredInTheWholeArea)
+{
+    Reader r(1200, 800);
+    r.state()._togglePlayPause();
+    r.state()._togglePlayPause(); // the side panel is shown; the word stays put
+    const QRectF box = r.screen->wordDisplay()->wordBox();
+    EXPECT_DOUBLE_EQ(box.center().y() + r.screen->wordDisplay()->y(), 400.0);
+    EXPECT_EQ(r.screen->wordDisplay()->width(), 1200);
+}
