@@ -2,6 +2,7 @@
 
 #include "Animations.h"
 #include "CloseButton.h"
+#include "ControlsPanel.h"
 #include "GlassContainer.h"
 #include "Navigator.h"
 #include "ReaderStyle.h"
@@ -96,11 +97,7 @@ void ReaderScreen::close()
 
 QWidget* ReaderScreen::_buildControlsContent(bool wide)
 {
-    // The control panel comes to fill this area; until then it is empty.
-    auto* content = new QWidget;
-    content->setObjectName(wide ? QStringLiteral("ControlsWide") : QStringLiteral("ControlsTall"));
-    content->setMinimumHeight(1);
-    return content;
+    return new ControlsPanel(this, wide);
 }
 
 void ReaderScreen::buildArrangement()
@@ -233,6 +230,9 @@ void ReaderScreen::rebuild()
     _panelShown->animateTo(s._controlsVisible ? 1.0 : 0.0);
     if (!Animations::enabled())
         placePanels();
+    // The panel is off screen while playing; it catches up when it shows.
+    if (auto* panel = qobject_cast<ControlsPanel*>(_controlsContent.data()); panel && (s._controlsVisible || _panelShown->value() > 0.0))
+        panel->sync();
 }
 
 void ReaderScreen::paintEvent(QPaintEvent* event)
@@ -299,14 +299,5 @@ void ReaderScreen::mouseReleaseEvent(QMouseEvent* event)
         onTap();
 }
 
-void ReaderScreen::keyPressEvent(QKeyEvent* event)
-{
-    // A temporary way back to the start screen until the control panel lands.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
 
 } // namespace tevilo

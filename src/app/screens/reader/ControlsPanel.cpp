@@ -1,0 +1,236 @@
+#include "ControlsPanel.h"
+
+#include "FontLoader.h"
+#include "IconButton.h"
+#include "ReaderScreen.h"
+#include "Slider.h"
+#include "StylePanel.h"
+#include "TextIconButton.h"
+#include "Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tevilo {
+namespace {
+
+constexpr QRgb kDim = 0x8AFFFFFF;      // white at 54 %: toggles that are off
+constexpr QRgb kCaption = 0x8AFFFFFF;  // dimmed captions
+constexpr QRgb kSeparator = 0x1FFFFFFF;
+constexpr int kToggleIcon = 20;
+
+class Separator : public QWidget
+{
+public:
+    Separator() { setFixedHeight(1); }
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), QColor::fromRgba(kSeparator));
+    }
+};
+
+QLabel* label(const QString& text, double size, int weight, QRgb color, double spacing = 0.0)
+{
+    auto* l = new QLabel(text);
+    TextStyle s = Theme::instance().text(TextRole::BodyMedium);
+    s.size = size;
+    s.weight = weight;
+    s.letterSpacing = spacing;
+    l->setFont(s.font());
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(color));
+    l->setPalette(p);
+    return l;
+}
+
+QLabel* iconLabel(char16_t icon, double size)
+{
+    auto* l = new QLabel(QString(QChar(icon)));
+    l->setFont(FontLoader::iconFont(size));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(255, 255, 255, 178));
+    l->setPalette(p);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+void setText(QLabel* l, const QString& text)
+{
+    if (l->text() != text)
+        l->setText(text);
+}
+
+} // namespace
+
+int ControlsPanel::percentRead(qint64 index, qint64 count)
+{
+    // The division comes first, so the quotient's rounding shows: index 29
+    // of 100 gives 28.999999999999996 and so 28.
+    const double n = count == 0 ? 1.0 : double(count);
+    return int(std::trunc(double(index) / n * 100.0));
+}
+
+QString ControlsPanel::rateLabel(double wpm)
+{
+    return QString::number(qint64(std::round(wpm))) + QStringLiteral(" RATE");
+}
+
+QString ControlsPanel::scaleLabel(double fontSize)
+{
+    return QString::number(qint64(std::round(fontSize))) + QStringLiteral(" SCALE");
+}
+
+ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
+    : QWidget(parent)
+    , _screen(screen)
+    , _wide(wide)
+{
+    setObjectName(wide ? QStringLiteral("ControlsWide") : QStringLiteral("ControlsTall"));
+    ReaderScreenState& st = screen->state();
+    const QColor accent = QColor::fromRgba(st._highlightColor);
+
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+
+    // 1. Position row
+    auto* position = new QHBoxLayout;
+    position->setSpacing(8);
+    _percent = label(QStringLiteral("0%"), 14, 700, 0xFFFFFFFF);
+    _percent->setAccessibleName(QStringLiteral("Percent read"));
+    _timeline = new Slider(QStringLiteral("Timeline"), Slider::accentTrack(accent));
+    _counter = label(QStringLiteral("Word 0"), 10, 400, 0xB3FFFFFF);
+    _restart = new IconButton(icons::replay, 24, Qt::white, QStringLiteral("Restart"));
+    position->addWidget(_percent);
+    position->addWidget(_timeline, 1);
+    position->addWidget(_counter);
+    position->addWidget(_restart);
+    stack->addLayout(position);
+
+    // 2. Separator
+    stack->addSpacing(10);
+    stack->addWidget(new Separator);
+    stack->addSpacing(10);
+
+    // 3. Rate and scale
+    auto column = [](QWidget* icon, QLabel* caption, Slider* slider) {
+        auto* c = new QVBoxLayout;
+        c->setSpacing(0);
+        if (icon) {
+            c->addWidget(icon, 0, Qt::AlignHCenter);
+            c->addSpacing(4);
+        }
+        c->addWidget(caption, 0, Qt::AlignHCenter);
+        c->addWidget(slider);
+        return c;
+    };
+    _rateLabel = label(rateLabel(st._wpm), 10, 500, 0xB3FFFFFF, 0.5);
+    _scaleLabel = label(scaleLabel(st._fontSize), 10, 500, 0xB3FFFFFF, 0.5);
+    _rate = new Slider(QStringLiteral("Rate"), Slider::accentTrack(accent, 6.0));
+    _rate->setRange(60.0, 1000.0);
+    _rate->setKeySteps(10.0, 100.0);
+    _scale = new Slider(QStringLiteral("Scale"), Slider::accentTrack(accent, 6.0));
+    _scale->setRange(24.0, 200.0);
+    _scale->setKeySteps(2.0, 16.0);
+    auto* rates = new QHBoxLayout;
+    rates->setSpacing(16);
+    rates->addLayout(column(iconLabel(icons::speed, 18), _rateLabel, _rate), 1);
+    rates->addLayout(column(iconLabel(icons::formatSize, 18), _scaleLabel, _scale), 1);
+    stack->addLayout(rates);
+
+    // 4.-5. Aperture and axis
+    stack->addSpacing(8);
+    _aperture = new Slider(QStringLiteral("Aperture"), Slider::accentThumb(accent));
+    _aperture->setRange(0.0, 1.0);
+    _aperture->setKeySteps(0.01, 0.1);
+    _axis = new Slider(QStringLiteral("Axis"), Slider::accentThumb(accent));
+    _axis->setRange(0.0, 1.0);
+    _axis->setKeySteps(0.01, 0.1);
+    auto* placement = new QHBoxLayout;
+    placement->setSpacing(16);
+    placement->addLayout(column(nullptr, label(QStringLiteral("APERTURE"), 8, 500, kCaption, 1.5), _aperture), 1);
+    placement->addLayout(column(nullptr, label(QStringLiteral("AXIS"), 8, 500, kCaption, 1.5), _axis), 1);
+    stack->addLayout(placement);
+
+    // 6.-7. Toggles and the way back
+    stack->addSpacing(16);
+    auto* toggles = new QHBoxLayout;
+    toggles->setSpacing(8);
+    toggles->addStretch(1);
+    _autoResize = new IconButton(icons::fullscreen, kToggleIcon, accent, QStringLiteral("Toggle Auto-Resize"));
+    _guides = new IconButton(icons::gridOn, kToggleIcon, accent, QStringLiteral("Toggle Guides"));
+    _newSession = new TextIconButton(icons::exitToApp, QStringLiteral("NEW SESSION"), Qt::white);
+    toggles->addWidget(_autoResize);
+    toggles->addWidget(_guides);
+    toggles->addWidget(_newSession);
+    toggles->addStretch(1);
+    stack->addLayout(toggles);
+
+    // 8.-9. Style
+    stack->addSpacing(16);
+    stack->addWidget(new Separator);
+    if (wide) {
+        _inlineStyle = new StylePanel(screen, StylePanel::Presentation::Inline);
+        stack->addWidget(_inlineStyle);
+    } else {
+        auto* row = new QHBoxLayout;
+        _styleSettings = new TextIconButton(icons::style, QStringLiteral("STYLE SETTINGS"), Qt::white);
+        row->addStretch(1);
+        row->addWidget(_styleSettings);
+        row->addStretch(1);
+        stack->addSpacing(8);
+        stack->addLayout(row);
+        connect(_styleSettings, &QAbstractButton::clicked, screen, [screen] { StylePanel::_showPortraitStyleModal(screen); });
+    }
+
+    // Intents: every control writes the record through the screen's state.
+    connect(_timeline, &Slider::valueChanged, this, [&st](double v) { st._onTimelineChange(v); });
+    connect(_rate, &Slider::valueChanged, this, [&st](double v) { st._onSpeedChange(v); });
+    connect(_scale, &Slider::valueChanged, this, [&st](double v) { st.setState([&] { st._fontSize = v; }); });
+    connect(_aperture, &Slider::valueChanged, this, [&st](double v) { st.setState([&] { st._aperture = v; }); });
+    connect(_axis, &Slider::valueChanged, this, [&st](double v) { st.setState([&] { st._axis = v; }); });
+    connect(_restart, &QAbstractButton::clicked, this, [&st] { st.setState([&] { st._currentIndex = 0; }); });
+    connect(_autoResize, &QAbstractButton::clicked, this, [&st] { st.setState([&] { st._autoResize = !st._autoResize; }); });
+    connect(_guides, &QAbstractButton::clicked, this, [&st] { st.setState([&] { st._showGuides = !st._showGuides; }); });
+    connect(_newSession, &QAbstractButton::clicked, screen, [screen] { screen->close(); });
+
+    sync();
+}
+
+void ControlsPanel::sync()
+{
+    const ReaderScreenState& st = _screen->state();
+    const QColor accent = QColor::fromRgba(st._highlightColor);
+    const qint64 n = st._words.size();
+
+    setText(_percent, QString::number(percentRead(st._currentIndex, n)) + QLatin1Char('%'));
+    setText(_counter, QStringLiteral("Word ") + QString::number(st._currentIndex));
+    _timeline->setRange(0.0, std::max(0.0, double(n - 1)));
+    _timeline->setValue(double(st._currentIndex));
+    _timeline->setSliderStyle(Slider::accentTrack(accent));
+    setText(_rateLabel, rateLabel(st._wpm));
+    setText(_scaleLabel, scaleLabel(st._fontSize));
+    _rate->setValue(st._wpm);
+    _rate->setSliderStyle(Slider::accentTrack(accent, 6.0));
+    _scale->setValue(st._fontSize);
+    _scale->setSliderStyle(Slider::accentTrack(accent, 6.0));
+    _aperture->setValue(st._aperture);
+    _aperture->setSliderStyle(Slider::accentThumb(accent));
+    _axis->setValue(st._axis);
+    _axis->setSliderStyle(Slider::accentThumb(accent));
+
+    _autoResize->setIcon(st._autoResize ? icons::fullscreen : icons::fullscreenExit);
+    _autoResize->setColor(st._autoResize ? accent : QColor::fromRgba(kDim));
+    _guides->setIcon(st._showGuides ? icons::gridOn : icons::gridOff);
+    _guides->setColor(st._showGuides ? accent : QColor::fromRgba(kDim));
+
+    if (_inlineStyle)
+        _inlineStyle->sync();
+}
+
+} // namespace tevilo

@@ -1,0 +1,235 @@
+#include "StylePanel.h"
+
+#include "BottomSheet.h"
+#include "CollapsibleSection.h"
+#include "ColorPicker.h"
+#include "ColorSwatch.h"
+#include "Dialog.h"
+#include "FlowRow.h"
+#include "FontList.h"
+#include "FontLoader.h"
+#include "GlassContainer.h"
+#include "IconButton.h"
+#include "ReaderScreen.h"
+#include "ReaderStyle.h"
+#include "Switch.h"
+#include "Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tevilo {
+namespace {
+
+constexpr QRgb kCaption = 0x8AFFFFFF;
+
+QLabel* caption(const QString& text, double size = 10, double spacing = 1.0, QRgb color = kCaption)
+{
+    auto* l = new QLabel(text);
+    TextStyle s = Theme::instance().text(TextRole::LabelMedium);
+    s.size = size;
+    s.letterSpacing = spacing;
+    l->setFont(s.font());
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(color));
+    l->setPalette(p);
+    return l;
+}
+
+QString colorName(QRgb c)
+{
+    switch (c) {
+    case 0xFF4DD6C8: return QStringLiteral("Teal");
+    case 0xFFF2A766: return QStringLiteral("Orange");
+    case 0xFFE6E6E6: return QStringLiteral("Light grey");
+    case 0xFFD9D36C: return QStringLiteral("Yellow");
+    case 0xFF8FD98E: return QStringLiteral("Green");
+    default: return QStringLiteral("Colour");
+    }
+}
+
+} // namespace
+
+const QList<QRgb>& StylePanel::presets()
+{
+    static const QList<QRgb> p = {0xFF4DD6C8, 0xFFF2A766, 0xFFE6E6E6, 0xFFD9D36C, 0xFF8FD98E};
+    return p;
+}
+
+ColorSwatch* StylePanel::_buildColorOptionInline(ReaderScreen* screen, QRgb preset, const std::function<void()>& afterChoice)
+{
+    auto* swatch = new ColorSwatch(QColor::fromRgba(preset), colorName(preset));
+    swatch->setSelected(screen->state()._highlightColor == preset);
+    QObject::connect(swatch, &QAbstractButton::clicked, screen, [screen, preset, afterChoice] {
+        ReaderScreenState& st = screen->state();
+        st.setState([&] { st._highlightColor = preset; });
+        if (afterChoice)
+            afterChoice();
+    });
+    return swatch;
+}
+
+StyleChoices::StyleChoices(ReaderScreen* screen, Kind kind, std::function<void()> afterChoice, QWidget* parent)
+    : QWidget(parent)
+    , _screen(screen)
+    , _afterChoice(std::move(afterChoice))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (kind == Kind::Inline) {
+        column->addWidget(caption(QStringLiteral("ANCHOR STYLE")));
+    } else {
+        column->addSpacing(10);
+    }
+    _bold = new SwitchRow(QStringLiteral("Bold Anchor Letter"));
+    column->addWidget(_bold);
+    column->addSpacing(10);
+    column->addWidget(caption(QStringLiteral("HIGHLIGHT COLOR")));
+    column->addSpacing(8);
+    auto* colours = new FlowRow(12, 8);
+    for (QRgb preset : StylePanel::presets()) {
+        ColorSwatch* s = StylePanel::_buildColorOptionInline(screen, preset, _afterChoice);
+        _swatches.append(s);
+        colours->addWidget(s);
+    }
+    _custom = new IconButton(icons::addCircleOutline, 20, Qt::white, QStringLiteral("Custom color"));
+    colours->addWidget(_custom);
+    column->addWidget(colours);
+    column->addSpacing(16);
+    column->addWidget(caption(QStringLiteral("FONT FAMILY")));
+    column->addSpacing(8);
+    _fonts = new FontList;
+    _fonts->setFamilies(screen->state()._fontFamilies);
+    if (kind == Kind::Inline)
+        _fonts->setFixedHeight(int(std::lround(StylePanel::_inlineStyleFontListHeight(screen))));
+    column->addWidget(_fonts, kind == Kind::Sheet ? 1 : 0);
+
+    ReaderScreenState& st = screen->state();
+    connect(_bold, &SwitchRow::toggled, this, [this, &st](bool on) {
+        st.setState([&] { st._boldAnchor = on; });
+        if (_afterChoice)
+            _afterChoice();
+    });
+    connect(_fonts, &FontList::familyChosen, this, [this, &st](const QString& family) {
+        st.setState([&] { st._fontFamily = family; });
+        if (_afterChoice)
+            _afterChoice();
+    });
+    connect(_custom, &QAbstractButton::clicked, this, [this] { StylePanel::_pickCustomColor(_screen, _afterChoice); });
+    sync();
+}
+
+void StyleChoices::sync()
+{
+    const ReaderScreenState& st = _screen->state();
+    const QColor accent = QColor::fromRgba(st._highlightColor);
+    _bold->setChecked(st._boldAnchor);
+    _bold->setOnColor(accent);
+    for (int i = 0; i < _swatches.size(); ++i)
+        _swatches[i]->setSelected(StylePanel::presets()[i] == st._highlightColor);
+    _fonts->setSelectedFamily(st._fontFamily);
+    _fonts->setAccent(accent);
+}
+
+StylePanel::StylePanel(ReaderScreen* screen, Presentation, QWidget* parent)
+    : QWidget(parent)
+    , _screen(screen)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _section = new CollapsibleSection(icons::style, QStringLiteral("STYLE"), [screen]() -> QWidget* {
+        return new StyleChoices(screen, StyleChoices::Kind::Inline, {});
+    });
+    _section->setAccent(QColor::fromRgba(screen->state()._highlightColor));
+    layout->addWidget(_section);
+}
+
+StyleChoices* StylePanel::choices() const
+{
+    return qobject_cast<StyleChoices*>(_section->content());
+}
+
+void StylePanel::sync()
+{
+    _section->setAccent(QColor::fromRgba(_screen->state()._highlightColor));
+    if (StyleChoices* c = choices())
+        c->sync();
+}
+
+double StylePanel::_inlineStyleFontListHeight(QSize window, QMargins insets)
+{
+    // Landscape means wider than tall; a square window is not.
+    if (!(window.width() > window.height()))
+        return 150.0;
+    const double h = (window.height() - insets.top() - insets.bottom()) * 0.24;
+    return std::clamp(h, 90.0, 180.0);
+}
+
+double StylePanel::_inlineStyleFontListHeight(const QWidget* context)
+{
+    const QWidget* w = context->window();
+    return _inlineStyleFontListHeight(w->size());
+}
+
+BottomSheet* StylePanel::_showPortraitStyleModal(ReaderScreen* screen)
+{
+    BottomSheet::Style style;
+    style.background = Qt::transparent; // the glass pane is the sheet's look
+    style.topRadius = 20.0;
+    style.maxWidth = 100000;
+    style.maxHeightFraction = 1.0;
+    return BottomSheet::open(screen, [screen](const BottomSheet::Rebuild& rebuild) -> QWidget* {
+        const double h = screen->_portraitControlsHeight();
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* header = new QHBoxLayout;
+        header->addWidget(caption(QStringLiteral("APPEARANCE"), 12, 1.5, 0xFFFFFFFF));
+        header->addStretch(1);
+        auto* close = new IconButton(icons::close, 18, QColor(255, 255, 255, 138), QStringLiteral("Close"));
+        header->addWidget(close);
+        column->addLayout(header);
+        auto* choices = new StyleChoices(screen, StyleChoices::Kind::Sheet, rebuild);
+        column->addWidget(choices, 1);
+
+        GlassContainer::Params p;
+        p.child = body;
+        p.blur = 10.0;
+        p.opacity = 0.2;
+        p.color = QColor::fromRgba(readerstyle::panelTint);
+        p.borderRadius = CornerRadii::top(20.0);
+        p.padding = QMarginsF(24, 24, 24, 24);
+        auto* glass = new GlassContainer(p);
+        glass->setFixedHeight(int(std::lround(h)));
+        auto* box = new HeightConstrainedContainer(glass, h);
+        QObject::connect(close, &QAbstractButton::clicked, box, [box] {
+            for (QWidget* w = box; w; w = w->parentWidget()) {
+                if (auto* sheet = qobject_cast<BottomSheet*>(w)) {
+                    sheet->close();
+                    return;
+                }
+            }
+        });
+        return box;
+    }, style);
+}
+
+void StylePanel::_pickCustomColor(ReaderScreen* screen, const std::function<void()>& afterChange)
+{
+    auto* picker = new ColorPicker;
+    picker->setColor(QColor::fromRgba(screen->state()._highlightColor));
+    QObject::connect(picker, &ColorPicker::colorChanged, screen, [screen, afterChange](const QColor& c) {
+        ReaderScreenState& st = screen->state();
+        st.setState([&] { st._highlightColor = c.rgba(); });
+        if (afterChange)
+            afterChange();
+    });
+    Dialog* dialog = Dialog::open(screen, QStringLiteral("Pick a color"), picker);
+    dialog->addRaisedAction(QStringLiteral("Got it"));
+}
+
+} // namespace tevilo
