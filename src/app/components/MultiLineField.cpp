@@ -2,8 +2,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace tevilo {
 
@@ -51,11 +53,30 @@ void MultiLineField::setHint(const QString& hint, QColor color)
 
 int MultiLineField::visibleLines() const
 {
-    // Lines as laid out at the current width, wrapped lines included; capped
-    // so that the document layout of a huge text is not walked each time.
+    // Lines as wrapped at the present width, counted only up to the most
+    // that show: a long paragraph is laid out only as far as needed.
+    const double width = std::max(1, viewport()->width() - 2 * int(document()->documentMargin()) - 6);
     int lines = 0;
-    for (QTextBlock b = document()->firstBlock(); b.isValid() && lines < _maxLines; b = b.next())
-        lines += std::max(1, b.layout() ? b.layout()->lineCount() : 1);
+    for (QTextBlock b = document()->firstBlock(); b.isValid() && lines < _maxLines; b = b.next()) {
+        const QString text = b.text();
+        if (text.isEmpty()) {
+            ++lines;
+            continue;
+        }
+        QTextLayout layout(text, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        while (lines < _maxLines) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
     return std::clamp(lines, 1, _maxLines);
 }
 
@@ -73,18 +94,20 @@ QSize MultiLineField::minimumSizeHint() const
 
 void MultiLineField::updateHeight()
 {
+    // The layout asks sizeHint again; it is told after the current layout
+    // pass, never from inside one.
     const int h = sizeHint().height();
     if (h != _lastHeight) {
         _lastHeight = h;
-        setFixedHeight(h);
-        updateGeometry();
+        QMetaObject::invokeMethod(this, [this] { updateGeometry(); }, Qt::QueuedConnection);
     }
 }
 
 void MultiLineField::resizeEvent(QResizeEvent* event)
 {
     QPlainTextEdit::resizeEvent(event);
-    updateHeight();
+    if (event->oldSize().width() != event->size().width())
+        updateHeight();
 }
 
 void MultiLineField::paintEvent(QPaintEvent* event)

@@ -1,6 +1,9 @@
 #include "HomeScreen.h"
 
+#include "DocumentImport.h"
+#include "FileOpenDialog.h"
 #include "FontLoader.h"
+#include "LoadingOverlay.h"
 #include "GlassContainer.h"
 #include "GlowText.h"
 #include "MultiLineField.h"
@@ -12,7 +15,11 @@
 #include "TextTrim.h"
 #include "Theme.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -155,7 +162,10 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     connect(_field, &QPlainTextEdit::textChanged, this, &HomeScreen::_onTextChanged);
     connect(_field, &QPlainTextEdit::cursorPositionChanged, this, [this] { rebuild(); });
     connect(_clear, &QAbstractButton::clicked, this, &HomeScreen::clear);
-    connect(_import, &QAbstractButton::clicked, this, &HomeScreen::importRequested);
+    connect(_import, &QAbstractButton::clicked, this, &HomeScreen::_pickFile);
+    // A file dropped on the field is imported, not pasted as its path.
+    setAcceptDrops(true);
+    _field->viewport()->installEventFilter(this);
     connect(_start, &QAbstractButton::clicked, this, &HomeScreen::_processText);
 
     rebuild();
@@ -250,8 +260,142 @@ void HomeScreen::_showSnackBar(const QString& message)
         host->show(message);
 }
 
+void HomeScreen::_pickFile()
+{
+    if (_state._isProcessing)
+        return;
+    // The overlay comes up before the dialog opens and stays behind it.
+    setState([](HomeScreenState& s) { s._isProcessing = true; });
+    FileOpenDialog::pickFile(
+        {QStringLiteral("txt"), QStringLiteral("md"), QStringLiteral("pdf"), QStringLiteral("epub")}, this,
+        [this](std::optional<PickedFile> file, QString error) {
+            if (!error.isEmpty()) {
+                _showSnackBar(readErrorNotice(error));
+                finishImport();
+            } else if (!file) {
+                finishImport(); // cancelled
+            } else {
+                runImport(*file);
+            }
+        });
+}
+
+void HomeScreen::importDroppedFile(const QString& path)
+{
+    if (_state._isProcessing)
+        return;
+    const QFileInfo info(path);
+    PickedFile file;
+    file.path = info.absoluteFilePath();
+    file.name = info.fileName();
+    file.size = info.size();
+    setState([](HomeScreenState& s) { s._isProcessing = true; });
+    runImport(file);
+}
+
+void HomeScreen::runImport(const PickedFile& file)
+{
+    auto* watcher = new QFutureWatcher<ImportResult>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (watcher->isCanceled() || watcher->future().resultCount() == 0) {
+            finishImport();
+            return;
+        }
+        const ImportResult result = watcher->result();
+        if (result.outcome == ImportResult::Outcome::loaded)
+            _setLoadedContent(result.text);
+        else
+            _showSnackBar(result.notice);
+        finishImport();
+    });
+    watcher->setFuture(importDocument(file, this));
+}
+
+void HomeScreen::finishImport()
+{
+    if (isShown())
+        setState([](HomeScreenState& s) { s._isProcessing = false; });
+    Q_EMIT importFinished();
+}
+
+void HomeScreen::_setLoadedContent(const QString& text)
+{
+    const LoadedContent loaded = loadImportedText(text);
+    if (loaded.wasTrimmed)
+        _showSnackBar(contentTrimmedNotice());
+    setState([&](HomeScreenState& s) {
+        s._fullText = loaded.fullText;
+        s._isPreviewTruncated = loaded.isPreviewTruncated;
+        // Filling the field runs the field's listener; the working text is
+        // set here once, to the imported text itself.
+        _settingField = true;
+        _field->setText(loaded.fieldText);
+        _settingField = false;
+    });
+}
+
+QWidget* HomeScreen::_buildLoadingOverlay()
+{
+    if (_state._isProcessing && !_overlay)
+        _overlay = new LoadingOverlay(this);
+    else if (!_state._isProcessing && _overlay) {
+        delete _overlay;
+        _overlay = nullptr;
+    }
+    return _overlay;
+}
+
+void HomeScreen::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() && !_state._isProcessing)
+        event->acceptProposedAction();
+}
+
+void HomeScreen::dropEvent(QDropEvent* event)
+{
+    dropped(event->mimeData());
+    event->acceptProposedAction();
+}
+
+void HomeScreen::dropped(const QMimeData* mime)
+{
+    const QList<QUrl> urls = mime->urls();
+    const QString path = urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+    if (path.isEmpty() || QFileInfo(path).isDir()) {
+        _showSnackBar(QStringLiteral("Drop a single file to import it: TXT, MD, PDF or EPUB."));
+        return;
+    }
+    importDroppedFile(path);
+}
+
+bool HomeScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _field->viewport()) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* e = static_cast<QDropEvent*>(event);
+            if (e->mimeData()->hasUrls()) {
+                if (_state._isProcessing)
+                    e->ignore();
+                else
+                    e->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* e = static_cast<QDropEvent*>(event);
+            if (e->mimeData()->hasUrls()) {
+                dropped(e->mimeData());
+                e->acceptProposedAction();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void HomeScreen::rebuild()
 {
+    _buildLoadingOverlay();
     const bool enabled = !_processingText();
     if (_start->isEnabled() != enabled)
         _start->setEnabled(enabled);

@@ -4,7 +4,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "PickedFile.h"
+
 #include <optional>
+
+class QMimeData;
 
 class QScrollArea;
 class QVBoxLayout;
@@ -49,6 +53,14 @@ public:
     bool _processingText() const;
 
     void _processText();
+    // The import behind "Import": dialog, checks, extraction, preview.
+    void _pickFile();
+    // Caps an imported text, makes it the working text and fills the field.
+    void _setLoadedContent(const QString& text);
+    // The import of a file that was dropped on the screen, from the size check on.
+    void importDroppedFile(const QString& path);
+    QWidget* _buildLoadingOverlay();
+    QWidget* loadingOverlay() const { return _overlay; }
     void _showSnackBar(const QString& message);
     void clear();
 
@@ -67,15 +79,22 @@ public:
 Q_SIGNALS:
     // After the default text has been taken in (or its load has failed).
     void defaultBookSettled();
-    void importRequested();
+    // After an import has ended, whichever way.
+    void importFinished();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _onTextChanged();
     void rebuild();
     bool isShown() const;
+    void runImport(const PickedFile& file);
+    void finishImport();
+    void dropped(const QMimeData* mime);
 
     HomeScreenState _state;
     QScrollArea* _scroll = nullptr;
@@ -86,6 +105,7 @@ private:
     TextIconButton* _clear = nullptr;
     TextIconButton* _import = nullptr;
     RaisedButton* _start = nullptr;
+    QWidget* _overlay = nullptr;
     bool _settingField = false;
 };
 
