@@ -1,0 +1,220 @@
+#include "Animations.h"
+#include "DocumentImport.h"
+#include "Engine.h"
+#include "FileOpenDialog.h"
+#include "HomeScreen.h"
+#include "MethodChannel.h"
+#include "MultiLineField.h"
+#include "Navigator.h"
+#include "NoticeHost.h"
+#include "PluginChannels.h"
+#include "RaisedButton.h"
+#include "TextIconButton.h"
+
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QVariantMap>
+#include <gtest/gtest.h>
+
+using namespace tevilo;
+
+namespace {
+
+// Delivers a drag that enters `target` and drops there, as a desktop would.
+void dropOn(QWidget* target, const QList<QUrl>& urls)
+{
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+// A window with the start screen, an engine whose file-open dialog is a test
+// double answering with `answer` (a path, or empty for a cancel).
+struct ImportShell {
+    ImportShell()
+        : engine(nullptr)
+    {
+        Animations::setEnabled(false);
+        FileOpenDialog::registerWith();
+        const engine::MethodChannel native(engine.messenger(), channels::fileOpenDialog());
+        native.setMethodCallHandler([this](const QString&, const QVariant& args, engine::MethodChannel::ResultCallback result) {
+            ++dialogs;
+            extensions = args.toMap().value(QStringLiteral("extensions")).toStringList();
+            overlayDuringDialog = home->loadingOverlay() != nullptr;
+            if (answer.isEmpty()) {
+                result(engine::MethodResult::success(QVariant()));
+                return;
+            }
+            QVariantMap file;
+            file.insert(QStringLiteral("path"), answer);
+            file.insert(QStringLiteral("name"), QFileInfo(answer).fileName());
+            file.insert(QStringLiteral("size"), answerSize >= 0 ? answerSize : QFileInfo(answer).size());
+            result(engine::MethodResult::success(file));
+        });
+        root.resize(1000, 760);
+        nav = new Navigator(&root);
+        nav->resize(root.size());
+        home = new HomeScreen(QStringLiteral(":/no/book.txt"));
+        nav->setRoot(home);
+        notices = new NoticeHost(&root);
+        root.show();
+    }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+
+    // Runs an import of `path` through the dialog and waits for its end.
+    void import(const QString& path, qint64 size = -1)
+    {
+        answer = path;
+        answerSize = size;
+        QSignalSpy done(home, &HomeScreen::importFinished);
+        home->importButton()->click();
+        EXPECT_TRUE(done.wait(10000));
+    }
+    QStringList shownNotices() const
+    {
+        QStringList all;
+        if (!notices->currentMessage().isEmpty())
+            all << notices->currentMessage();
+        return all + notices->queued();
+    }
+
+    engine::Engine engine;
+    QTemporaryDir dir;
+    QWidget root;
+    Navigator* nav;
+    HomeScreen* home;
+    NoticeHost* notices;
+    QString answer;
+    qint64 answerSize = -1;
+    int dialogs = 0;
+    QStringList extensions;
+    bool overlayDuringDialog = false;
+};
+
+} // namespace
+
+TEST(ImportFlow, CancelChangesNothingAndRemovesTheOverlay)
+{
+    ImportShell s;
+    s.home->textField()->setText(QStringLiteral("kept"));
+    s.import(QString());
+    EXPECT_EQ(s.dialogs, 1);
+    EXPECT_EQ(s.extensions, (QStringList{QStringLiteral("txt"), QStringLiteral("md"), QStringLiteral("pdf"), QStringLiteral("epub")}));
+    EXPECT_TRUE(s.overlayDuringDialog);
+    EXPECT_EQ(s.home->loadingOverlay(), nullptr);
+    EXPECT_FALSE(s.home->state()._isProcessing);
+    EXPECT_EQ(s.home->textField()->text(), QStringLiteral("kept"));
+    EXPECT_TRUE(s.shownNotices().isEmpty());
+}
+
+TEST(ImportFlow, RefusalsShowTheirNoticeAndKeepTheField)
+{
+    ImportShell s;
+    s.home->textField()->setText(QStringLiteral("kept"));
+    const struct { QString path; qint64 size; QString notice; } cases[] = {
+        {s.write(QStringLiteral("big.txt"), "x"), 10485761, QStringLiteral("File too large. Max size is 10 MB.")},
+        {s.write(QStringLiteral("bin.txt"), QByteArray("\x00\x01\x02\x03\xff\xfe", 6)), -1,
+         QStringLiteral("Unsupported file type. Please use TXT, MD, PDF, or EPUB.")},
+        {s.dir.filePath(QStringLiteral("gone.txt")), 10, QString()},
+    };
+    for (const auto& c : cases) {
+        s.notices->dismissCurrent();
+        s.import(c.path, c.size);
+        const QStringList shown = s.shownNotices();
+        ASSERT_EQ(shown.size(), 1) << c.path.toStdString();
+        if (c.notice.isEmpty())
+            EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Error reading file: "))) << shown.first().toStdString();
+        else
+            EXPECT_EQ(shown.first(), c.notice);
+        EXPECT_EQ(s.home->textField()->text(), QStringLiteral("kept"));
+        EXPECT_EQ(*s.home->state()._fullText, QStringLiteral("kept"));
+        EXPECT_FALSE(s.home->state()._isProcessing);
+    }
+}
+
+TEST(ImportFlow, TruncatedPreviewKeepsTheWholeTextAgainstEdits)
+{
+    ImportShell s;
+    QByteArray text(8001, 'a');
+    for (int i = 5; i < text.size(); i += 7)
+        text[i] = ' ';
+    s.import(s.write(QStringLiteral("long.md"), text));
+    EXPECT_TRUE(s.home->state()._isPreviewTruncated);
+    EXPECT_EQ(s.home->textField()->text(),
+              QString::fromLatin1(text.left(8000)) + QStringLiteral("\n\n[Preview truncated. Open to read full text.]"));
+    EXPECT_EQ(*s.home->state()._fullText, QString::fromLatin1(text));
+    // editing the field, even emptying it, does not change what is read
+    s.home->textField()->setText(QString());
+    EXPECT_EQ(*s.home->state()._fullText, QString::fromLatin1(text));
+    EXPECT_TRUE(s.home->startButton()->isEnabled());
+    // Clear ends it
+    s.home->clearButton()->click();
+    EXPECT_FALSE(s.home->state()._isPreviewTruncated);
+    EXPECT_TRUE(s.home->state()._fullText->isEmpty());
+}
+
+TEST(ImportFlow, UntruncatedImportFollowsLaterEdits)
+{
+    ImportShell s;
+    s.import(s.write(QStringLiteral("short.txt"), "one two three"));
+    EXPECT_FALSE(s.home->state()._isPreviewTruncated);
+    EXPECT_EQ(s.home->textField()->text(), QStringLiteral("one two three"));
+    s.home->textField()->setText(QStringLiteral("edited"));
+    EXPECT_EQ(*s.home->state()._fullText, QStringLiteral("edited"));
+}
+
+TEST(ImportFlow, EmptyFileEmptiesTheWorkingText)
+{
+    ImportShell s;
+    s.home->textField()->setText(QStringLiteral("before"));
+    s.import(s.write(QStringLiteral("empty.txt"), QByteArray()));
+    EXPECT_TRUE(s.home->textField()->text().isEmpty());
+    ASSERT_TRUE(s.home->state()._fullText);
+    EXPECT_TRUE(s.home->state()._fullText->isEmpty());
+}
+
+TEST(ImportFlow, TrimsAHugeTextWithItsNotices)
+{
+    ImportShell s;
+    QByteArray text(2000001, 'b');
+    for (int i = 9; i < text.size(); i += 10)
+        text[i] = ' ';
+    s.import(s.write(QStringLiteral("huge.txt"), text));
+    EXPECT_TRUE(s.shownNotices().contains(QStringLiteral("File is large. Content was trimmed for stability.")));
+    EXPECT_EQ(s.home->state()._fullText->size(), 2000000);
+    EXPECT_TRUE(s.home->textField()->text().endsWith(QStringLiteral("\n\n[Preview truncated and trimmed for stability.]")));
+}
+
+TEST(ImportFlow, DropOfOneFileImportsItAndOfSeveralRefuses)
+{
+    ImportShell s;
+    const QString a = s.write(QStringLiteral("a.txt"), "dropped words");
+    const QString b = s.write(QStringLiteral("b.txt"), "other");
+    dropOn(s.home, {QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+    EXPECT_EQ(s.shownNotices().size(), 1);
+    EXPECT_FALSE(s.home->state()._isProcessing);
+    EXPECT_FALSE(s.home->state()._fullText);
+
+    QSignalSpy done(s.home, &HomeScreen::importFinished);
+    dropOn(s.home->textField()->viewport(), {QUrl::fromLocalFile(a)});
+    EXPECT_TRUE(s.home->state()._isProcessing);
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_EQ(s.home->textField()->text(), QStringLiteral("dropped words"));
+    EXPECT_EQ(s.dialogs, 0);
+}
