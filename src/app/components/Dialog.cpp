@@ -6,6 +6,7 @@
 #include "Theme.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tevilo {
@@ -23,7 +25,6 @@ constexpr int kPadding = 24;
 constexpr int kTitleGap = 16;
 constexpr int kActionsGap = 24;
 constexpr int kMinWidth = 280;
-constexpr int kShadowRoom = 0;
 
 // The dialog surface: the theme's surface lifted by a tint of the primary,
 // as the design's elevated surfaces are.
@@ -90,6 +91,7 @@ Dialog::Dialog(QWidget* host, const QString& title, QWidget* content)
     column->setSpacing(0);
 
     auto* heading = new QLabel(title);
+    _heading = heading;
     const TextStyle& ts = Theme::instance().text(TextRole::HeadlineSmall);
     heading->setFont(ts.font());
     QPalette pal = heading->palette();
@@ -110,8 +112,10 @@ Dialog::Dialog(QWidget* host, const QString& title, QWidget* content)
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     if (content) {
-        content->setAutoFillBackground(false);
+        content->installEventFilter(this);
         _scroll->setWidget(content);
+        // setWidget() turns the fill on; the card's colour must show through.
+        content->setAutoFillBackground(false);
     }
     column->addWidget(_scroll, 1);
 
@@ -135,6 +139,21 @@ Dialog::Dialog(QWidget* host, const QString& title, QWidget* content)
     });
     if (!Animations::enabled())
         _card->setGraphicsEffect(nullptr);
+}
+
+bool Dialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // A content's hint settles once it is polished and shown, after the card
+    // was first placed; the card follows once the events at hand are done.
+    if (watched == _content && !_relayoutQueued
+        && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)) {
+        _relayoutQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            _relayoutQueued = false;
+            layoutPanel();
+        }, Qt::QueuedConnection);
+    }
+    return ModalOverlay::eventFilter(watched, event);
 }
 
 QWidget* Dialog::card() const
@@ -164,6 +183,9 @@ RaisedButton* Dialog::addRaisedAction(const QString& label)
 void Dialog::addAction(QAbstractButton* button, bool closes)
 {
     _actions->addWidget(button);
+    // A widget added to a shown layout is shown only later, and counts for
+    // nothing in the card's size until then.
+    button->show();
     if (closes)
         connect(button, &QAbstractButton::clicked, this, &ModalOverlay::close, Qt::QueuedConnection);
     layoutPanel();
@@ -171,15 +193,22 @@ void Dialog::addAction(QAbstractButton* button, bool closes)
 
 void Dialog::layoutPanel()
 {
-    if (!_card)
+    if (!_card || !_heading)
         return;
-    _card->layout()->activate();
-    const QSize hint = _card->sizeHint();
+    // The card's size is added up from its parts' hints, read afresh: the
+    // card's layout caches the content's hint, and a content that settles
+    // after it is shown (fonts, a picker turned to the window's orientation)
+    // never tells that cache.
+    const QSize scroll = _scroll->sizeHint();
+    const QSize title = _heading->sizeHint();
+    const QSize actions = _actions->sizeHint();
+    const QSize hint(std::max({scroll.width(), title.width(), actions.width()}) + 2 * kPadding,
+                     2 * kPadding + title.height() + kTitleGap + scroll.height() + actions.height());
     const int maxW = std::max(0, width() - 2 * insetH);
     const int maxH = std::max(0, height() - 2 * insetV);
     const int w = std::min(std::max(hint.width(), kMinWidth), maxW);
     const int h = std::min(hint.height(), maxH);
-    _card->setGeometry((width() - w) / 2, (height() - h) / 2 + kShadowRoom, w, h);
+    _card->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
 }
 
 } // namespace tevilo

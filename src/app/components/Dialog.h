@@ -42,6 +42,7 @@ public:
 protected:
     QWidget* panel() const override;
     void layoutPanel() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Dialog(QWidget* host, const QString& title, QWidget* content);
@@ -51,7 +52,9 @@ private:
     QWidget* _content;
     Card* _card;
     QScrollArea* _scroll;
+    QWidget* _heading = nullptr;
     QHBoxLayout* _actions;
+    bool _relayoutQueued = false;
 };
 
 } // namespace tevilo

@@ -1,0 +1,482 @@
+#include "ColorPicker.h"
+
+#include "FocusRing.h"
+#include "Slider.h"
+#include "Theme.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <functional>
+
+namespace tevilo {
+namespace {
+
+constexpr double kPlaneThumb = 8.0;
+constexpr int kControlsGap = 12;
+constexpr int kSideGap = 20;
+constexpr int kPreview = 36;
+
+QColor fromHsv(double hue, double s, double v, double a = 1.0)
+{
+    const double h = std::fmod(std::fmod(hue, 360.0) + 360.0, 360.0) / 360.0;
+    return QColor::fromHsvF(float(h), float(std::clamp(s, 0.0, 1.0)), float(std::clamp(v, 0.0, 1.0)),
+                            float(std::clamp(a, 0.0, 1.0)))
+        .toRgb();
+}
+
+void paintChecker(QPainter& p, const QRectF& r, double cell)
+{
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.fillRect(r, QColor(0xCC, 0xCC, 0xCC));
+    for (int row = 0; row * cell < r.height(); ++row)
+        for (int col = row % 2; col * cell < r.width(); col += 2)
+            p.fillRect(QRectF(r.left() + col * cell, r.top() + row * cell, cell, cell), QColor(0x88, 0x88, 0x88));
+    p.restore();
+}
+
+// A neutral ring that reads on any colour beneath it: white with a dark edge.
+void paintRingThumb(QPainter& p, QPointF c, double r)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0, 110), 4.0));
+    p.drawEllipse(c, r, r);
+    p.setPen(QPen(Qt::white, 2.0));
+    p.drawEllipse(c, r, r);
+}
+
+long roundHalfAway(double v)
+{
+    return std::lround(v);
+}
+
+// --- the saturation–value plane ------------------------------------------
+
+class Plane : public QWidget
+{
+public:
+    std::function<void(double s, double v)> onPick;
+    double hue = 0.0, sat = 0.0, val = 0.0;
+
+    Plane()
+    {
+        setFixedSize(ColorPicker::planeSize, ColorPicker::planeSize);
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::CrossCursor);
+        setAccessibleName(QStringLiteral("Saturation and brightness"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRectF r = rect();
+        QLinearGradient across(r.topLeft(), r.topRight());
+        across.setColorAt(0.0, Qt::white);
+        across.setColorAt(1.0, fromHsv(hue, 1.0, 1.0));
+        p.fillRect(r, across);
+        QLinearGradient down(r.topLeft(), r.bottomLeft());
+        down.setColorAt(0.0, QColor(0, 0, 0, 0));
+        down.setColorAt(1.0, Qt::black);
+        p.fillRect(r, down);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintRingThumb(p, QPointF(sat * r.width(), (1.0 - val) * r.height()), kPlaneThumb);
+        if (hasFocus()) {
+            p.setPen(QPen(focusRingColor(), 2.0));
+            p.drawRect(r.adjusted(1, 1, -1, -1));
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton)
+            return e->ignore();
+        pickAt(e->position());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (e->buttons() & Qt::LeftButton)
+            pickAt(e->position());
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        double s = sat, v = val;
+        switch (e->key()) {
+        case Qt::Key_Left: s -= 0.01; break;
+        case Qt::Key_Right: s += 0.01; break;
+        case Qt::Key_Up: v += 0.01; break;
+        case Qt::Key_Down: v -= 0.01; break;
+        case Qt::Key_PageUp: v += 0.1; break;
+        case Qt::Key_PageDown: v -= 0.1; break;
+        case Qt::Key_Home: s = 0.0; break;
+        case Qt::Key_End: s = 1.0; break;
+        default: return QWidget::keyPressEvent(e);
+        }
+        request(s, v);
+    }
+    void focusInEvent(QFocusEvent* e) override { update(); QWidget::focusInEvent(e); }
+    void focusOutEvent(QFocusEvent* e) override { update(); QWidget::focusOutEvent(e); }
+
+private:
+    void pickAt(QPointF at) { request(at.x() / width(), 1.0 - at.y() / height()); }
+    void request(double s, double v)
+    {
+        s = std::clamp(s, 0.0, 1.0);
+        v = std::clamp(v, 0.0, 1.0);
+        if ((s != sat || v != val) && onPick)
+            onPick(s, v);
+    }
+};
+
+// --- the hue and opacity bars ----------------------------------------------
+
+Slider::Style barStyle()
+{
+    // The thumbs stay white whatever the colour: a thumb in the picked colour
+    // would vanish on its own part of the bar.
+    return {Qt::white, Qt::white, Qt::white, 9.0, 12.0};
+}
+
+class HueBar : public Slider
+{
+public:
+    HueBar() : Slider(QStringLiteral("Hue"), barStyle())
+    {
+        setRange(0.0, 360.0);
+        setKeySteps(1.0, 15.0);
+    }
+
+protected:
+    void paintTrack(QPainter& p, const QRectF& track, double) override
+    {
+        QLinearGradient g(track.topLeft(), track.topRight());
+        for (int i = 0; i <= 6; ++i)
+            g.setColorAt(i / 6.0, fromHsv(i * 60.0, 1.0, 1.0));
+        QPainterPath path;
+        path.addRoundedRect(track, track.height() / 2, track.height() / 2);
+        p.fillPath(path, g);
+    }
+};
+
+class AlphaBar : public Slider
+{
+public:
+    QColor opaque = Qt::white;
+
+    AlphaBar() : Slider(QStringLiteral("Opacity"), barStyle())
+    {
+        setRange(0.0, 1.0);
+    }
+
+protected:
+    void paintTrack(QPainter& p, const QRectF& track, double) override
+    {
+        QPainterPath path;
+        path.addRoundedRect(track, track.height() / 2, track.height() / 2);
+        p.save();
+        p.setClipPath(path);
+        paintChecker(p, track, track.height() / 2);
+        QColor clear = opaque;
+        clear.setAlpha(0);
+        QLinearGradient g(track.topLeft(), track.topRight());
+        g.setColorAt(0.0, clear);
+        g.setColorAt(1.0, opaque);
+        p.fillRect(track, g);
+        p.restore();
+    }
+};
+
+// --- preview, read-out selector, read-out -------------------------------------
+
+class Preview : public QWidget
+{
+public:
+    QColor color;
+    Preview() { setFixedSize(kPreview, kPreview); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath circle;
+        circle.addEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.save();
+        p.setClipPath(circle);
+        paintChecker(p, rect(), 6);
+        p.fillPath(circle, color);
+        p.restore();
+        p.setPen(QPen(QColor(255, 255, 255, 60), 1.0));
+        p.drawPath(circle);
+    }
+};
+
+const char* const kModeNames[] = {"RGB", "HSV", "HSL"};
+
+class Selector : public QWidget
+{
+public:
+    std::function<void(int)> onChoose;
+    int current = 0;
+
+    Selector()
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(QStringLiteral("Colour values"));
+        setFixedSize(3 * kSegment, 28);
+    }
+    QRect segment(int i) const { return QRect(i * kSegment, 0, kSegment, height()); }
+    static constexpr int kSegment = 44;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double rad = r.height() / 2;
+        p.setPen(QPen(QColor(255, 255, 255, 50), 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r, rad, rad);
+        QFont f = Theme::instance().text(TextRole::LabelMedium).font();
+        p.setFont(f);
+        for (int i = 0; i < 3; ++i) {
+            const QRectF s = segment(i);
+            if (i == current) {
+                QPainterPath path;
+                path.addRoundedRect(s.adjusted(2, 2, -2, -2), rad - 2, rad - 2);
+                p.fillPath(path, QColor(255, 255, 255, 40));
+            }
+            p.setPen(i == current ? QColor(Qt::white) : QColor(255, 255, 255, 138));
+            p.drawText(s, Qt::AlignCenter, QLatin1String(kModeNames[i]));
+        }
+        if (hasFocus())
+            paintFocusRing(p, r.adjusted(-1, -1, 1, 1), rad + 1);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        for (int i = 0; i < 3; ++i)
+            if (segment(i).contains(e->position().toPoint()) && onChoose)
+                onChoose(i);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Left && current > 0 && onChoose)
+            onChoose(current - 1);
+        else if (e->key() == Qt::Key_Right && current < 2 && onChoose)
+            onChoose(current + 1);
+        else if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Return) && onChoose)
+            onChoose((current + 1) % 3);
+        else
+            QWidget::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override { update(); QWidget::focusInEvent(e); }
+    void focusOutEvent(QFocusEvent* e) override { update(); QWidget::focusOutEvent(e); }
+};
+
+class Values : public QWidget
+{
+public:
+    QStringList captions, values;
+    Values() { setMinimumHeight(36); setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); }
+    QSize sizeHint() const override { return {160, 36}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int n = int(values.size());
+        if (n == 0)
+            return;
+        const double w = double(width()) / n;
+        const QFont cap = Theme::instance().text(TextRole::LabelSmall).font();
+        const QFont val = Theme::instance().text(TextRole::BodyMedium).font();
+        for (int i = 0; i < n; ++i) {
+            const QRectF col(i * w, 0, w, height());
+            p.setFont(cap);
+            p.setPen(QColor(255, 255, 255, 138));
+            p.drawText(col.adjusted(0, 0, 0, -height() / 2.0), Qt::AlignHCenter | Qt::AlignBottom, captions.value(i));
+            p.setFont(val);
+            p.setPen(Qt::white);
+            p.drawText(col.adjusted(0, height() / 2.0, 0, 0), Qt::AlignHCenter | Qt::AlignTop, values.value(i));
+        }
+    }
+};
+
+} // namespace
+
+ColorPicker::ColorPicker(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* plane = new Plane;
+    auto* preview = new Preview;
+    auto* hue = new HueBar;
+    auto* alpha = new AlphaBar;
+    auto* selector = new Selector;
+    auto* values = new Values;
+    _plane = plane;
+    _preview = preview;
+    _hueSlider = hue;
+    _alphaSlider = alpha;
+    _selector = selector;
+    _values = values;
+
+    auto* side = new QWidget;
+    side->setFixedWidth(planeSize);
+    auto* sideColumn = new QVBoxLayout(side);
+    sideColumn->setContentsMargins(0, 0, 0, 0);
+    sideColumn->setSpacing(kControlsGap);
+    auto* barsRow = new QHBoxLayout;
+    barsRow->setSpacing(8);
+    barsRow->addWidget(preview, 0, Qt::AlignVCenter);
+    auto* bars = new QVBoxLayout;
+    bars->setSpacing(0);
+    bars->addWidget(hue);
+    bars->addWidget(alpha);
+    barsRow->addLayout(bars, 1);
+    sideColumn->addLayout(barsRow);
+    auto* readoutRow = new QHBoxLayout;
+    readoutRow->setSpacing(8);
+    readoutRow->addWidget(selector, 0, Qt::AlignVCenter);
+    readoutRow->addWidget(values, 1);
+    sideColumn->addLayout(readoutRow);
+    sideColumn->addStretch(1);
+
+    _outer = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    _outer->setContentsMargins(0, 0, 0, 0);
+    _outer->setSpacing(kControlsGap);
+    _outer->addWidget(plane, 0, Qt::AlignLeft | Qt::AlignTop);
+    _outer->addWidget(side, 0, Qt::AlignLeft | Qt::AlignTop);
+
+    plane->onPick = [this](double s, double v) {
+        _sat = s;
+        _val = v;
+        _userChange();
+    };
+    connect(hue, &Slider::valueChanged, this, [this](double h) {
+        _hue = h;
+        _userChange();
+    });
+    connect(alpha, &Slider::valueChanged, this, [this](double a) {
+        _alpha = a;
+        _userChange();
+    });
+    selector->onChoose = [this](int i) { setReadout(Readout(i)); };
+    _sync();
+}
+
+QColor ColorPicker::color() const
+{
+    return fromHsv(_hue, _sat, _val, _alpha);
+}
+
+void ColorPicker::setColor(QColor color)
+{
+    if (!color.isValid() || color.rgba() == this->color().rgba())
+        return;
+    float h = 0, s = 0, v = 0, a = 1;
+    color.toHsv().getHsvF(&h, &s, &v, &a);
+    // A grey or a black has no hue of its own (and a black no saturation):
+    // the plane keeps its hue, and for black its column too.
+    if (h >= 0 && s > 0 && v > 0)
+        _hue = double(h) * 360.0;
+    if (v > 0)
+        _sat = s;
+    _val = v;
+    _alpha = a;
+    _sync();
+}
+
+void ColorPicker::_userChange()
+{
+    _sync();
+    Q_EMIT colorChanged(color());
+}
+
+void ColorPicker::_sync()
+{
+    auto* plane = static_cast<Plane*>(_plane);
+    plane->hue = _hue;
+    plane->sat = _sat;
+    plane->val = _val;
+    plane->update();
+    _hueSlider->setValue(_hue);
+    _alphaSlider->setValue(_alpha);
+    QColor opaque = color();
+    opaque.setAlpha(255);
+    static_cast<AlphaBar*>(_alphaSlider)->opaque = opaque;
+    _alphaSlider->update();
+    static_cast<Preview*>(_preview)->color = color();
+    _preview->update();
+    auto* sel = static_cast<Selector*>(_selector);
+    sel->current = int(_readout);
+    sel->update();
+    auto* values = static_cast<Values*>(_values);
+    values->captions = readoutCaptions();
+    values->values = readoutValues();
+    values->update();
+}
+
+void ColorPicker::setLandscape(bool landscape)
+{
+    if (landscape == _landscape)
+        return;
+    _landscape = landscape;
+    _outer->setDirection(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    _outer->setSpacing(landscape ? kSideGap : kControlsGap);
+    updateGeometry();
+}
+
+bool ColorPicker::landscapeFor(const QWidget* widget)
+{
+    const QWidget* w = widget ? widget->window() : nullptr;
+    return w && w->width() > w->height();
+}
+
+void ColorPicker::setReadout(Readout readout)
+{
+    if (readout == _readout)
+        return;
+    _readout = readout;
+    _sync();
+}
+
+QStringList ColorPicker::readoutCaptions() const
+{
+    switch (_readout) {
+    case Readout::Rgb:
+        return {QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B"), QStringLiteral("A")};
+    case Readout::Hsv:
+        return {QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("V"), QStringLiteral("A")};
+    case Readout::Hsl:
+        break;
+    }
+    return {QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("L"), QStringLiteral("A")};
+}
+
+QStringList ColorPicker::readoutValues() const
+{
+    auto percent = [](double f) { return QStringLiteral("%1%").arg(roundHalfAway(f * 100.0)); };
+    const QString degrees = QStringLiteral("%1\u00B0").arg(roundHalfAway(std::fmod(_hue, 360.0)));
+    const QColor c = color();
+    switch (_readout) {
+    case Readout::Rgb:
+        return {QString::number(c.red()), QString::number(c.green()), QString::number(c.blue()),
+                QString::number(c.alpha())};
+    case Readout::Hsv:
+        return {degrees, percent(_sat), percent(_val), percent(_alpha)};
+    case Readout::Hsl:
+        break;
+    }
+    // HSL from the kept HSV, so that the hue is the plane's even for greys.
+    const double l = _val * (1.0 - _sat / 2.0);
+    const double sl = (l <= 0.0 || l >= 1.0) ? 0.0 : (_val - l) / std::min(l, 1.0 - l);
+    return {degrees, percent(sl), percent(l), percent(_alpha)};
+}
+
+} // namespace tevilo
