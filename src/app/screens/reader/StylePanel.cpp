@@ -222,6 +222,7 @@ void StylePanel::_pickCustomColor(ReaderScreen* screen, const std::function<void
 {
     auto* picker = new ColorPicker;
     picker->setColor(QColor::fromRgba(screen->state()._highlightColor));
+    picker->setLandscape(ColorPicker::landscapeFor(screen));
     QObject::connect(picker, &ColorPicker::colorChanged, screen, [screen, afterChange](const QColor& c) {
         ReaderScreenState& st = screen->state();
         st.setState([&] { st._highlightColor = c.rgba(); });
