@@ -146,9 +146,11 @@ void FontList::keyPressEvent(QKeyEvent* event)
 
 void FontList::focusInEvent(QFocusEvent* event)
 {
-    // The keyboard starts from the chosen family, not from the top.
+    // The keyboard starts from the chosen family, not from the top. Not on a
+    // click: moving there scrolls the list under the pointer before the press
+    // lands, and the press would pick whatever entry then lies beneath it.
     const int row = int(_model->stringList().indexOf(_selected));
-    if (row >= 0 && currentIndex().row() != row)
+    if (event->reason() != Qt::MouseFocusReason && row >= 0 && currentIndex().row() != row)
         setCurrentIndex(_model->index(row));
     QListView::focusInEvent(event);
 }
