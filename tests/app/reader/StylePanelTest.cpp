@@ -1,0 +1,362 @@
+#include "Animations.h"
+#include "BottomSheet.h"
+#include "CollapsibleSection.h"
+#include "ColorPicker.h"
+#include "ColorSwatch.h"
+#include "ControlsPanel.h"
+#include "Dialog.h"
+#include "FontList.h"
+#include "IconButton.h"
+#include "ManualClock.h"
+#include "RaisedButton.h"
+#include "ReaderScreen.h"
+#include "Slider.h"
+#include "StylePanel.h"
+#include "Switch.h"
+#include "TextIconButton.h"
+#include "WordDisplay.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tevilo;
+using tevilo::testing::ManualClocks;
+
+namespace {
+
+constexpr QRgb kTeal = 0xFF4DD6C8;
+constexpr QRgb kOrange = 0xFFF2A766;
+constexpr QRgb kYellow = 0xFFD9D36C;
+
+// A paused reader with its controls shown, wide (the inline section) or tall
+// (the "STYLE SETTINGS" button and the sheet).
+struct Reader {
+    explicit Reader(QSize size)
+    {
+        Animations::setEnabled(false);
+        screen = std::make_unique<ReaderScreen>(QStringLiteral("alpha beta gamma delta"), clocks.factory());
+        screen->resize(size);
+        screen->show();
+        QApplication::processEvents();
+        state()._togglePlayPause();
+        state()._togglePlayPause();
+    }
+    ReaderScreenState& state() { return screen->state(); }
+    ControlsPanel* panel() { return qobject_cast<ControlsPanel*>(screen->controlsContent()); }
+    StylePanel* inlineStyle() { return panel()->inlineStyle(); }
+    StyleChoices* openInline()
+    {
+        CollapsibleSection* section = inlineStyle()->section();
+        if (!section->isOpen())
+            QTest::mouseClick(section->header(), Qt::LeftButton);
+        return inlineStyle()->choices();
+    }
+    BottomSheet* openSheet()
+    {
+        QTest::mouseClick(panel()->styleSettings(), Qt::LeftButton);
+        return screen->findChild<BottomSheet*>();
+    }
+    Dialog* dialog() { return screen->findChild<Dialog*>(); }
+
+    ManualClocks clocks;
+    std::unique_ptr<ReaderScreen> screen;
+};
+
+// The choices in the sheet's present content (each choice rebuilds it).
+StyleChoices* choicesIn(BottomSheet* sheet)
+{
+    return sheet && sheet->content() ? sheet->content()->findChild<StyleChoices*>() : nullptr;
+}
+
+bool hasLabel(const QWidget* within, const QString& text)
+{
+    for (const QLabel* l : within->findChildren<QLabel*>())
+        if (l->text() == text)
+            return true;
+    return false;
+}
+
+void click(QWidget* w, QPoint at = {})
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
+}
+
+// Which swatches are ringed, as a list of their colours.
+QList<QRgb> ringed(const StyleChoices* c)
+{
+    QList<QRgb> out;
+    for (const ColorSwatch* s : c->swatches())
+        if (s->isSelected())
+            out << s->color().rgba();
+    return out;
+}
+
+void chooseFamily(FontList* list, const QString& family)
+{
+    const int row = int(list->families().indexOf(family));
+    ASSERT_GE(row, 0);
+    list->scrollTo(list->model()->index(row, 0));
+    const QRect r = list->entryRect(family);
+    ASSERT_TRUE(list->viewport()->rect().contains(r.center()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Every accent that follows the highlight colour, in the choices and the panel.
+void expectAccents(Reader& r, const StyleChoices* c, QRgb colour)
+{
+    const QColor accent = QColor::fromRgba(colour);
+    EXPECT_EQ(c->boldSwitch()->switchControl()->onColor(), accent);
+    EXPECT_EQ(c->fontList()->accent(), accent);
+    ControlsPanel* p = r.panel();
+    EXPECT_EQ(p->timeline()->sliderStyle().activeTrack, accent);
+    EXPECT_EQ(p->rate()->sliderStyle().activeTrack, accent);
+    EXPECT_EQ(p->scale()->sliderStyle().activeTrack, accent);
+    EXPECT_EQ(p->aperture()->sliderStyle().thumb, accent);
+    EXPECT_EQ(p->axis()->sliderStyle().thumb, accent);
+    EXPECT_EQ(p->guidesToggle()->color(), accent);
+    EXPECT_EQ(r.screen->wordDisplay()->style().highlightColor, colour);
+}
+
+} // namespace
+
+TEST(StylePanel, DefaultsInBothPresentations)
+{
+    Reader wide({1200, 800});
+    StyleChoices* inl = wide.openInline();
+    ASSERT_TRUE(inl);
+    Reader tall({700, 800});
+    StyleChoices* sheet = choicesIn(tall.openSheet());
+    ASSERT_TRUE(sheet);
+    for (StyleChoices* c : {inl, sheet}) {
+        ASSERT_EQ(c->swatches().size(), 5);
+        QList<QRgb> colours;
+        for (const ColorSwatch* s : c->swatches())
+            colours << s->color().rgba();
+        EXPECT_EQ(colours, StylePanel::presets());
+        EXPECT_EQ(ringed(c), QList<QRgb>{kTeal});
+        EXPECT_EQ(c->fontList()->families(), wide.state()._fontFamilies);
+        EXPECT_EQ(c->fontList()->selectedFamily(), QStringLiteral("Roboto Mono"));
+        EXPECT_EQ(c->fontList()->accent(), QColor::fromRgba(kTeal));
+        EXPECT_FALSE(c->boldSwitch()->isChecked());
+        EXPECT_EQ(c->boldSwitch()->title(), QStringLiteral("Bold Anchor Letter"));
+        EXPECT_TRUE(hasLabel(c, QStringLiteral("HIGHLIGHT COLOR")));
+        EXPECT_TRUE(hasLabel(c, QStringLiteral("FONT FAMILY")));
+    }
+    // Only the inline section has the "ANCHOR STYLE" caption; the sheet has a title.
+    EXPECT_TRUE(hasLabel(inl, QStringLiteral("ANCHOR STYLE")));
+    QWidget* sheetContent = tall.screen->findChild<BottomSheet*>()->content();
+    EXPECT_FALSE(hasLabel(sheetContent, QStringLiteral("ANCHOR STYLE")));
+    EXPECT_TRUE(hasLabel(sheetContent, QStringLiteral("APPEARANCE")));
+}
+
+TEST(StylePanel, PickedColoursRingTheirPresetOrNoneAndKeepTheirAlpha)
+{
+    const struct { QRgb picked; bool preset; const char* what; } cases[] = {
+        {0xFF3366AA, false, "custom"},
+        {kOrange, true, "equal to a preset"},
+        {0x80F2A766, false, "a preset's colour at half alpha"},
+        {0x804DD6C8, false, "translucent teal"},
+    };
+    for (const auto& c : cases) {
+        Reader r({1200, 800});
+        StyleChoices* choices = r.openInline();
+        click(choices->customColor());
+        Dialog* dialog = r.dialog();
+        ASSERT_TRUE(dialog) << c.what;
+        auto* picker = dialog->content()->findChild<ColorPicker*>();
+        if (!picker)
+            picker = qobject_cast<ColorPicker*>(dialog->content());
+        ASSERT_TRUE(picker) << c.what;
+        // The picker reports a colour as the user's pick.
+        Q_EMIT picker->colorChanged(QColor::fromRgba(c.picked));
+        EXPECT_EQ(r.state()._highlightColor, c.picked) << c.what;
+        choices = r.inlineStyle()->choices();
+        EXPECT_EQ(ringed(choices), c.preset ? QList<QRgb>{c.picked} : QList<QRgb>{}) << c.what;
+        expectAccents(r, choices, c.picked);
+        EXPECT_EQ(r.inlineStyle()->section()->arrowColor(), QColor::fromRgba(c.picked)) << c.what;
+    }
+}
+
+TEST(StylePanel, InlineSectionStartsClosedAndKeepsItsStateAcrossRebuilds)
+{
+    Reader r({1200, 800});
+    CollapsibleSection* section = r.inlineStyle()->section();
+    EXPECT_FALSE(section->isOpen());
+    EXPECT_EQ(section->content(), nullptr);
+    EXPECT_EQ(section->arrowColor(), QColor::fromRgba(0x8AFFFFFF));
+
+    StyleChoices* choices = r.openInline();
+    ASSERT_TRUE(choices);
+    EXPECT_EQ(section->arrowColor(), QColor::fromRgba(kTeal));
+    EXPECT_EQ(choices->fontList()->height(), 180); // 800 × 0.24 cut to the maximum
+
+    // Rebuilds of the reader: a setting, a play and a pause, a resize that
+    // keeps the arrangement.
+    click(r.panel()->guidesToggle());
+    r.state()._togglePlayPause();
+    r.clocks.advance(200);
+    r.state()._togglePlayPause();
+    r.screen->resize(1300, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(r.inlineStyle()->section(), section);
+    EXPECT_TRUE(section->isOpen());
+    ASSERT_TRUE(section->content());
+
+    // A swatch tap rings at once and keeps the section open.
+    click(r.inlineStyle()->choices()->swatches()[3]);
+    EXPECT_EQ(r.state()._highlightColor, kYellow);
+    EXPECT_TRUE(section->isOpen());
+    EXPECT_EQ(ringed(r.inlineStyle()->choices()), QList<QRgb>{kYellow});
+    EXPECT_EQ(section->arrowColor(), QColor::fromRgba(kYellow));
+
+    click(section->header());
+    EXPECT_FALSE(section->isOpen());
+    QApplication::processEvents();
+    EXPECT_EQ(section->content(), nullptr);
+    EXPECT_EQ(section->arrowColor(), QColor::fromRgba(0x8AFFFFFF));
+}
+
+TEST(StylePanel, InlineChoicesWriteTheRecord)
+{
+    Reader r({1200, 800});
+    StyleChoices* c = r.openInline();
+    click(c->boldSwitch()->switchControl());
+    EXPECT_TRUE(r.state()._boldAnchor);
+    EXPECT_TRUE(r.inlineStyle()->choices()->boldSwitch()->isChecked());
+    chooseFamily(r.inlineStyle()->choices()->fontList(), QStringLiteral("Oswald"));
+    EXPECT_EQ(r.state()._fontFamily, QStringLiteral("Oswald"));
+    EXPECT_EQ(r.inlineStyle()->choices()->fontList()->selectedFamily(), QStringLiteral("Oswald"));
+    EXPECT_EQ(r.screen->wordDisplay()->style().fontFamily, QStringLiteral("Oswald"));
+    EXPECT_TRUE(r.screen->wordDisplay()->style().boldAnchor);
+}
+
+TEST(StylePanel, InlineFontListHeightFollowsTheWindow)
+{
+    const struct { QSize window; double height; } cases[] = {
+        {{1000, 600}, 144.0}, {{1000, 300}, 90.0}, {{1400, 900}, 180.0}, {{900, 1000}, 150.0}, {{1000, 1000}, 150.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(StylePanel::_inlineStyleFontListHeight(c.window), c.height) << c.window.width() << "x" << c.window.height();
+    // The insets come off the height first.
+    EXPECT_DOUBLE_EQ(StylePanel::_inlineStyleFontListHeight(QSize(1000, 650), QMargins(0, 30, 0, 20)), 144.0);
+
+    Reader r({1000, 600});
+    EXPECT_EQ(r.openInline()->fontList()->height(), 144);
+}
+
+TEST(StylePanel, SheetIsAsTallAsTheBottomPanel)
+{
+    const struct { int window; int height; } cases[] = {{500, 260}, {800, 336}, {1200, 420}};
+    for (const auto& c : cases) {
+        Reader r({700, c.window});
+        EXPECT_EQ(r.panel()->styleSettings()->text(), QStringLiteral("STYLE SETTINGS"));
+        BottomSheet* sheet = r.openSheet();
+        ASSERT_TRUE(sheet) << c.window;
+        EXPECT_EQ(sheet->sheet()->height(), c.height) << c.window;
+        EXPECT_EQ(sheet->sheet()->geometry().bottom(), c.window - 1) << c.window;
+        EXPECT_DOUBLE_EQ(qobject_cast<HeightConstrainedContainer*>(sheet->content())->maxHeight(), c.height);
+    }
+}
+
+TEST(StylePanel, SheetChoicesTakeEffectAtOnceAndTheSheetMarksThem)
+{
+    Reader r({700, 800});
+    BottomSheet* sheet = r.openSheet();
+    ASSERT_TRUE(sheet);
+    QPointer<BottomSheet> alive(sheet);
+
+    click(choicesIn(sheet)->swatches()[3]);
+    EXPECT_EQ(r.state()._highlightColor, kYellow);
+    EXPECT_EQ(ringed(choicesIn(sheet)), QList<QRgb>{kYellow});
+    expectAccents(r, choicesIn(sheet), kYellow);
+
+    chooseFamily(choicesIn(sheet)->fontList(), QStringLiteral("Oswald"));
+    EXPECT_EQ(r.state()._fontFamily, QStringLiteral("Oswald"));
+    EXPECT_EQ(choicesIn(sheet)->fontList()->selectedFamily(), QStringLiteral("Oswald"));
+    EXPECT_EQ(r.screen->wordDisplay()->style().fontFamily, QStringLiteral("Oswald"));
+
+    click(choicesIn(sheet)->boldSwitch()->switchControl());
+    EXPECT_TRUE(r.state()._boldAnchor);
+    EXPECT_TRUE(choicesIn(sheet)->boldSwitch()->isChecked());
+    EXPECT_TRUE(r.screen->wordDisplay()->style().boldAnchor);
+    click(choicesIn(sheet)->boldSwitch()->switchControl());
+    EXPECT_FALSE(r.state()._boldAnchor);
+
+    QApplication::processEvents();
+    EXPECT_TRUE(alive);
+    EXPECT_FALSE(sheet->isClosing());
+}
+
+TEST(StylePanel, SheetCloseButtonLeavesTheRecordAsItWas)
+{
+    Reader r({700, 800});
+    r.state()._onTimelineChange(2);
+    QPointer<BottomSheet> sheet = r.openSheet();
+    ASSERT_TRUE(sheet);
+    QWidget* panelBefore = r.panel();
+    const WordStyle before = WordStyle::fromState(r.state());
+    IconButton* close = nullptr;
+    for (IconButton* b : sheet->content()->findChildren<IconButton*>())
+        if (b->accessibleName() == QStringLiteral("Close"))
+            close = b;
+    ASSERT_TRUE(close);
+    click(close);
+    QTest::qWait(10);
+    EXPECT_FALSE(sheet);
+    EXPECT_EQ(WordStyle::fromState(r.state()), before);
+    EXPECT_EQ(r.state()._currentIndex, 2);
+    EXPECT_TRUE(r.state()._controlsVisible);
+    EXPECT_FALSE(r.state()._isPlaying);
+    EXPECT_EQ(r.panel(), panelBefore);
+    EXPECT_TRUE(r.screen->controlsArea()->isVisible());
+}
+
+TEST(StylePanel, ColourDialogFromTheSheetWritesEachPickAndLeavesTheSheetOpen)
+{
+    Reader r({700, 800});
+    QPointer<BottomSheet> sheet = r.openSheet();
+    ASSERT_TRUE(sheet);
+    click(choicesIn(sheet)->customColor());
+    QPointer<Dialog> dialog = r.dialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->title(), QStringLiteral("Pick a color"));
+    auto* picker = dialog->content()->findChild<ColorPicker*>();
+    if (!picker)
+        picker = qobject_cast<ColorPicker*>(dialog->content());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->color().rgba(), kTeal); // starts at the present colour
+
+    // The dialog stands above the sheet.
+    const QList<QObject*> layers = r.screen->children();
+    EXPECT_GT(layers.indexOf(dialog.data()), layers.indexOf(sheet.data()));
+
+    // Two picks in the plane, one on the opacity bar: each is written at once.
+    QWidget* plane = picker->plane();
+    for (QPoint at : {QPoint(plane->width() / 4, plane->height() / 3), QPoint(plane->width() * 3 / 4, plane->height() / 5)}) {
+        const QRgb before = r.state()._highlightColor;
+        click(plane, at);
+        EXPECT_NE(r.state()._highlightColor, before);
+        EXPECT_EQ(r.state()._highlightColor, picker->color().rgba());
+        expectAccents(r, choicesIn(sheet), r.state()._highlightColor);
+        EXPECT_EQ(ringed(choicesIn(sheet)), QList<QRgb>{});
+    }
+    Slider* opacity = picker->alphaSlider();
+    click(opacity, {opacity->width() / 2, opacity->height() / 2});
+    const QRgb picked = r.state()._highlightColor;
+    EXPECT_LT(qAlpha(picked), 0xFF);
+    EXPECT_GT(qAlpha(picked), 0);
+    EXPECT_EQ(picked, picker->color().rgba());
+
+    RaisedButton* gotIt = dialog->findChild<RaisedButton*>();
+    ASSERT_TRUE(gotIt);
+    EXPECT_EQ(gotIt->text(), QStringLiteral("Got it"));
+    click(gotIt);
+    QTest::qWait(10);
+    EXPECT_FALSE(dialog);
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->isClosing());
+    EXPECT_EQ(r.state()._highlightColor, picked);
+    expectAccents(r, choicesIn(sheet), picked);
+}
