@@ -360,3 +360,23 @@ TEST(StylePanel, ColourDialogFromTheSheetWritesEachPickAndLeavesTheSheetOpen)
     EXPECT_EQ(r.state()._highlightColor, picked);
     expectAccents(r, choicesIn(sheet), picked);
 }
+
+TEST(StylePanel, TheSheetStaysOnTopWhenTheArrangementChangesBeneathIt)
+{
+    Reader r({700, 800});
+    QPointer<BottomSheet> sheet = r.openSheet();
+    ASSERT_TRUE(sheet);
+    for (int width : {1200, 700}) {
+        r.screen->resize(width, 800);
+        QApplication::processEvents();
+        ASSERT_TRUE(sheet);
+        // What lies under a point of the sheet, and of the barrier over the
+        // new controls area, belongs to the sheet's layer.
+        const QPoint inSheet = sheet->sheet()->geometry().center();
+        const QPoint onBarrier(width - 20, 40);
+        for (QPoint at : {inSheet, onBarrier}) {
+            QWidget* hit = r.screen->childAt(at);
+            EXPECT_TRUE(hit == sheet || sheet->isAncestorOf(hit)) << width << " at " << at.x() << "," << at.y();
+        }
+    }
+}

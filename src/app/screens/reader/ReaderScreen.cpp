@@ -4,6 +4,7 @@
 #include "CloseButton.h"
 #include "ControlsPanel.h"
 #include "GlassContainer.h"
+#include "ModalOverlay.h"
 #include "Navigator.h"
 #include "ReaderStyle.h"
 #include "Shadow.h"
@@ -139,6 +140,10 @@ void ReaderScreen::buildArrangement()
         _close->raise();
     else
         _bottom->raise();
+    // A sheet or dialog open over the reader stays above the new panels,
+    // each where it was among the others.
+    for (ModalOverlay* layer : findChildren<ModalOverlay*>(Qt::FindDirectChildrenOnly))
+        layer->raise();
     placePanels();
 }
 
