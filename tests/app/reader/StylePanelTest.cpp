@@ -242,8 +242,15 @@ TEST(StylePanel, InlineFontListHeightFollowsTheWindow)
     // The insets come off the height first.
     EXPECT_DOUBLE_EQ(StylePanel::_inlineStyleFontListHeight(QSize(1000, 650), QMargins(0, 30, 0, 20)), 144.0);
 
+    // The open section's list follows the window as it is resized.
     Reader r({1000, 600});
     EXPECT_EQ(r.openInline()->fontList()->height(), 144);
+    const struct { QSize window; int height; } resizes[] = {{{1000, 700}, 168}, {{1000, 300}, 90}, {{900, 1000}, 150}};
+    for (const auto& c : resizes) {
+        r.screen->resize(c.window);
+        QApplication::processEvents();
+        EXPECT_EQ(r.inlineStyle()->choices()->fontList()->height(), c.height) << c.window.height();
+    }
 }
 
 TEST(StylePanel, SheetIsAsTallAsTheBottomPanel)

@@ -15,6 +15,7 @@
 #include "Switch.h"
 #include "Theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -103,8 +104,12 @@ StyleChoices::StyleChoices(ReaderScreen* screen, Kind kind, std::function<void()
     column->addSpacing(8);
     _fonts = new FontList;
     _fonts->setFamilies(screen->state()._fontFamilies);
-    if (kind == Kind::Inline)
-        _fonts->setFixedHeight(int(std::lround(StylePanel::_inlineStyleFontListHeight(screen))));
+    if (kind == Kind::Inline) {
+        // The inline list's height comes from the window's size, so it
+        // follows the reader as the window is resized.
+        _fitInlineFontList();
+        screen->installEventFilter(this);
+    }
     column->addWidget(_fonts, kind == Kind::Sheet ? 1 : 0);
 
     ReaderScreenState& st = screen->state();
@@ -120,6 +125,18 @@ StyleChoices::StyleChoices(ReaderScreen* screen, Kind kind, std::function<void()
     });
     connect(_custom, &QAbstractButton::clicked, this, [this] { StylePanel::_pickCustomColor(_screen, _afterChoice); });
     sync();
+}
+
+void StyleChoices::_fitInlineFontList()
+{
+    _fonts->setFixedHeight(int(std::lround(StylePanel::_inlineStyleFontListHeight(_screen))));
+}
+
+bool StyleChoices::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _screen && event->type() == QEvent::Resize)
+        _fitInlineFontList();
+    return QWidget::eventFilter(watched, event);
 }
 
 void StyleChoices::sync()

@@ -36,7 +36,12 @@ public:
     IconButton* customColor() const { return _custom; }
     FontList* fontList() const { return _fonts; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void _fitInlineFontList();
+
     ReaderScreen* _screen;
     std::function<void()> _afterChoice;
     SwitchRow* _bold;
