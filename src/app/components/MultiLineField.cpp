@@ -114,11 +114,14 @@ void MultiLineField::paintEvent(QPaintEvent* event)
 {
     QPlainTextEdit::paintEvent(event);
     if (document()->isEmpty() && !_hint.isEmpty()) {
-        // The hint stays while the field is empty, focused or not.
+        // The hint stays while the field is empty, focused or not, exactly
+        // where the first typed letter will stand.
         QPainter p(viewport());
         p.setPen(_hintColor);
         p.setFont(font());
-        const QRectF r = QRectF(viewport()->rect()).adjusted(document()->documentMargin() + 4, 4, -4, 0);
+        const QRectF block = blockBoundingGeometry(document()->firstBlock()).translated(contentOffset());
+        const QRectF r(block.left() + document()->documentMargin(), block.top(),
+                       viewport()->width() - block.left() - 2 * document()->documentMargin(), viewport()->height());
         p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, _hint);
     }
 }
