@@ -1,50 +1,35 @@
 #include "FileOpenDialog.h"
 
-#include "Engine.h"
-#include "MethodChannel.h"
+#include "AppChannel.h"
 #include "PluginChannels.h"
 
-#include <QPointer>
 #include <QVariantMap>
-
-#include <memory>
-#include <stdexcept>
 
 namespace tevilo {
 namespace {
-std::unique_ptr<engine::MethodChannel>& channel()
+AppChannel& channel()
 {
-    static std::unique_ptr<engine::MethodChannel> c;
+    static AppChannel c(channels::fileOpenDialog());
     return c;
 }
 } // namespace
 
 void FileOpenDialog::registerWith()
 {
-    auto* eng = engine::Engine::current();
-    if (!eng)
-        throw std::runtime_error("no engine is running to carry the file-open dialog's channel");
-    channel() = std::make_unique<engine::MethodChannel>(eng->messenger(), channels::fileOpenDialog());
+    channel().install();
 }
 
 bool FileOpenDialog::isRegistered()
 {
-    return channel() != nullptr;
+    return channel().isOpen();
 }
 
 void FileOpenDialog::pickFile(const QStringList& extensions, QObject* context, Callback callback)
 {
-    if (!channel()) {
-        callback(std::nullopt, QStringLiteral("The file dialog is not available."));
-        return;
-    }
     QVariantMap args;
     args.insert(QStringLiteral("extensions"), extensions);
     args.insert(QStringLiteral("allowMultiple"), false);
-    QPointer<QObject> guard(context);
-    channel()->invokeMethod(QStringLiteral("pickFile"), args, [guard, callback](const engine::MethodResult& r) {
-        if (!guard)
-            return;
+    channel().invoke(QStringLiteral("pickFile"), args, context, [callback](const engine::MethodResult& r) {
         if (!r.ok()) {
             callback(std::nullopt, r.kind == engine::MethodResult::Kind::Error
                                        ? r.errorMessage
@@ -52,7 +37,7 @@ void FileOpenDialog::pickFile(const QStringList& extensions, QObject* context, C
             return;
         }
         if (!r.value.isValid() || r.value.isNull()) {
-            callback(std::nullopt, QString());
+            callback(std::nullopt, QString()); // the user cancelled
             return;
         }
         const QVariantMap m = r.value.toMap();
