@@ -4,6 +4,8 @@
 #include "TeviloApp.h"
 #include "Theme.h"
 #include "Animations.h"
+#include "Engine.h"
+#include "FileOpenDialog.h"
 
 #include <QApplication>
 #include <QTest>
@@ -67,4 +69,24 @@ TEST(Theme, EveryTextRoleIsOutfit)
     EXPECT_EQ(t.text(TextRole::DisplayLarge).size, 57.0);
     EXPECT_EQ(t.colors().primary, 0xFF4DD6C8u);
     EXPECT_EQ(t.colors().surface, 0xFF070A10u);
+}
+
+TEST(PluginRegistration, ChannelsDoNotOutliveTheirEngine)
+{
+    {
+        engine::Engine eng(nullptr);
+        FileOpenDialog::registerWith();
+        EXPECT_TRUE(FileOpenDialog::isRegistered());
+    }
+    EXPECT_FALSE(FileOpenDialog::isRegistered());
+    QObject context;
+    QString error;
+    bool called = false;
+    FileOpenDialog::pickFile({QStringLiteral("txt")}, &context, [&](std::optional<PickedFile> file, QString e) {
+        called = true;
+        EXPECT_FALSE(file);
+        error = e;
+    });
+    EXPECT_TRUE(called);
+    EXPECT_EQ(error, QStringLiteral("The file dialog is not available."));
 }
