@@ -3,6 +3,7 @@
 #include "BoxBlur.h"
 
 #include <QChildEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -152,6 +153,24 @@ QRect GlassContainer::_captureRect() const
     return onWindow.adjusted(-margin, -margin, margin, margin) & win->rect();
 }
 
+QRect GlassContainer::_travelRect(const QRect& capture) const
+{
+    // Reach one panel's length both ways along the line it moves on: that
+    // covers a panel sliding its own size into or out of view, and one
+    // called back half-way, however the moves and the backdrop's changes
+    // fall between frames. Past the window's edge nothing is captured, so
+    // a panel sliding in from an edge captures little more than itself.
+    const int dx = _motion.x() != 0 ? width() : 0;
+    const int dy = _motion.y() != 0 ? height() : 0;
+    return (capture.translated(-dx, -dy) | capture.translated(dx, dy)) & window()->rect();
+}
+
+QPoint GlassContainer::_parentOrigin() const
+{
+    const QWidget* parent = parentWidget();
+    return parent ? parent->mapTo(window(), QPoint(0, 0)) : QPoint();
+}
+
 QImage GlassContainer::_captureBackdrop(const QRect& capture, qreal dpr)
 {
     CaptureGuard guard;
@@ -195,15 +214,26 @@ void GlassContainer::_composeCache(qreal dpr)
     const QRect capture = _captureRect();
     const QPoint panelOnWindow = mapTo(window(), QPoint(0, 0));
 
-    QImage backdrop = _captureBackdrop(capture, dpr);
-    backdrop = BoxBlur::blur(backdrop, _params.blur * dpr);
+    // Every pixel of the panel blurs only what lies within the capture's
+    // margin, or clamps at the window's edge, which a larger capture
+    // shares; so any capture that holds this one serves as well.
+    const bool reusable = !_backdrop.isNull() && _backdropGeneration == _generation && _backdropDpr == dpr
+                          && _backdropParentOrigin == _parentOrigin() && _backdropRect.contains(capture);
+    if (!reusable) {
+        _backdropRect = _movedSinceCompose ? _travelRect(capture) : capture;
+        _backdrop = BoxBlur::blur(_captureBackdrop(_backdropRect, dpr), _params.blur * dpr);
+        _backdropDpr = dpr;
+        _backdropGeneration = _generation;
+        _backdropParentOrigin = _parentOrigin();
+    }
+    _movedSinceCompose = false;
 
     QImage out((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(dpr);
     out.fill(Qt::transparent);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(QPointF(capture.topLeft() - panelOnWindow), backdrop);
+    p.drawImage(QPointF(_backdropRect.topLeft() - panelOnWindow), _backdrop);
     // A clip path on the raster engine is aliased; cutting the shape out
     // with DestinationIn keeps its edge smooth.
     const QPainterPath outline = shape();
@@ -241,6 +271,8 @@ void GlassContainer::paintEvent(QPaintEvent*)
     }
     QPainter p(this);
     p.drawImage(QPoint(0, 0), _cache);
+    // Qt has by now repainted what the panel uncovered.
+    _vacated = QRegion();
 }
 
 void GlassContainer::resizeEvent(QResizeEvent* event)
@@ -251,7 +283,15 @@ void GlassContainer::resizeEvent(QResizeEvent* event)
 
 void GlassContainer::moveEvent(QMoveEvent* event)
 {
-    ++_generation;
+    // What lies beneath has not changed; paintEvent sees the new place and
+    // crops the captured backdrop, or captures again if it falls outside.
+    const QPoint delta = event->pos() - event->oldPos();
+    if (!delta.isNull()) {
+        _motion = delta;
+        _movedSinceCompose = true;
+        if (const QWidget* parent = parentWidget())
+            _vacated += QRect(parent->mapTo(window(), event->oldPos()), size());
+    }
     QWidget::moveEvent(event);
 }
 
@@ -354,19 +394,26 @@ void GlassContainer::_onBeneathPainted(QWidget* widget, const QRegion& region)
         return;
     const QWidget* win = window();
     const QRegion onWindow = region.translated(widget->mapTo(win, QPoint(0, 0)));
-    if (!onWindow.intersects(_captureRect()))
-        return;
     // A repaint wholly under a panel is what the panel's own repaint (or its
-    // child's) makes Qt do to the widgets beneath; taking it for a change
-    // would recapture on every repaint. Only a repaint that reaches past the
-    // panels is a sign that the backdrop itself changed.
-    QRegion changed = onWindow;
+    // child's) makes Qt do to the widgets beneath, and one where the panel
+    // stood before it moved is Qt filling what it uncovered; taking either
+    // for a change would recapture on every repaint. Only what is repainted
+    // past the panels is a change, and only where this panel blurs it: Qt
+    // paints a frame's changes together, so a paint event that reaches the
+    // panel may carry another widget's change far away.
+    QRegion changed = onWindow - _vacated;
     for (const GlassContainer* panel : std::as_const(g_panels)) {
         if (panel->window() == win && panel->isVisible())
             changed -= QRect(panel->mapTo(win, QPoint(0, 0)), panel->size());
     }
-    if (changed.isEmpty())
+    if (!changed.intersects(_captureRect())) {
+        // Away from the panel but on the stretch it captured ahead: the
+        // panel still looks right where it is, and captures afresh should it
+        // move there.
+        if (!_backdrop.isNull() && changed.intersects(_backdropRect))
+            _backdrop = QImage();
         return;
+    }
     invalidateBackdrop();
 }
 

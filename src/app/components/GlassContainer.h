@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 namespace tevilo {
@@ -30,8 +31,10 @@ struct CornerRadii
 // paints the backdrop), sized by a layout or by setGeometry()/move(). Its
 // parameters are fixed when it is made; animate it by moving it.
 //
-// The blurred backdrop is cached. The panel notices by itself when it moves
-// or resizes (also when an ancestor scrolls it), when a widget beneath it is
+// The blurred backdrop is cached. While the panel slides, the blur of its
+// whole way ahead is captured once and each step shows its part of it. The
+// panel notices by itself when it moves out of what it captured, when it
+// resizes (also when an ancestor scrolls it), when a widget beneath it is
 // shown, hidden, moved or resized, and when the widgets beneath repaint an
 // area that reaches past the panel. A change that repaints only the area
 // right under the panel cannot be told apart from the panel's own repaint;
@@ -82,6 +85,8 @@ protected:
 
 private:
     QRect _captureRect() const; // in window coordinates, inside the window
+    QRect _travelRect(const QRect& capture) const;
+    QPoint _parentOrigin() const;
     QImage _captureBackdrop(const QRect& windowRect, qreal dpr);
     void _composeCache(qreal dpr);
     void _watchBeneath();
@@ -98,6 +103,23 @@ private:
     quint64 _cacheGeneration = 0;
     QRect _cacheWindowRect;
     quint64 _generation = 1;
+
+    // The blurred backdrop, possibly of more than the panel covers now: a
+    // moving panel captures the stretch it is moving over, so that each
+    // step of a slide only crops it. Valid for one generation, pixel ratio
+    // and place of the parent in the window.
+    QImage _backdrop;
+    QRect _backdropRect; // in window coordinates
+    qreal _backdropDpr = 0.0;
+    quint64 _backdropGeneration = 0;
+    QPoint _backdropParentOrigin;
+    // The way the panel last moved, and whether it has moved since it last
+    // composed; a capture made while moving reaches ahead that way.
+    QPoint _motion;
+    bool _movedSinceCompose = false;
+    // Where the panel stood before its recent moves, in window coordinates:
+    // Qt repaints the widgets beneath there, which is no change to them.
+    QRegion _vacated;
 
     QList<QPointer<QWidget>> _watched;
     bool _capturing = false;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using tevilo::CornerRadii;
 using tevilo::GlassContainer;
@@ -338,4 +339,51 @@ TEST_F(GlassCache, TwoPanelsInEachOthersBackdropDoNotWakeEachOther)
     EXPECT_GE(captures(), a + 1);
     EXPECT_LE(captures(), a + 2);
     EXPECT_LE(other->captureCount(), b + 2);
+}
+
+TEST_F(GlassCache, ASlideCapturesOnceAndEveryStepShowsWhatLiesBeneathIt)
+{
+    // Bands across the slide's way, so that a crop taken from the wrong
+    // place shows the wrong mix of colours.
+    QImage bands = flat({400, 300}, kBackground);
+    {
+        QPainter p(&bands);
+        for (int y = 0; y < bands.height(); y += 60)
+            p.fillRect(0, y, 400, 30, QColor(230, 40, 20));
+    }
+    parent->picture = bands;
+    panel->invalidateBackdrop();
+    parent->update();
+    settle();
+
+    auto maxDiff = [](const QImage& a, const QImage& b) {
+        int worst = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                  std::abs(qBlue(p) - qBlue(q))});
+            }
+        return worst;
+    };
+
+    // Down by steps, then part of the way back, as a panel does that slides
+    // out and is called back.
+    const int path[] = {110, 120, 130, 140, 150, 160, 170, 150, 130, 110};
+    std::vector<QImage> steps;
+    const int before = captures();
+    for (int y : path) {
+        panel->move(100, y);
+        QTest::qWait(20);
+        steps.push_back(panel->grab().toImage());
+    }
+    settle();
+    EXPECT_EQ(captures(), before + 1);
+
+    // Each step looks as a panel that captured just there does.
+    for (size_t i = 0; i < steps.size(); ++i) {
+        panel->move(100, path[i]);
+        panel->invalidateBackdrop();
+        EXPECT_LE(maxDiff(steps[i], panel->grab().toImage()), 3) << "at y " << path[i];
+    }
 }

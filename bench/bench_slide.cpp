@@ -1,0 +1,160 @@
+// Slides: the time of every frame while the controls slide in and out, for
+// the frosted bottom panel of the tall arrangement (800×900) and the side
+// panel of the wide one (1440×900), with animations on. A frame is timed
+// from the moment the window starts to repaint until the repainted frame is
+// done (every widget painted and the backing store flushed). Reports the
+// median and p95 per panel and how often the frosted panel captured its
+// backdrop; the reference is the frames of the word alone while playing.
+#include "Animations.h"
+#include "GlassContainer.h"
+#include "ReaderScreen.h"
+#include "ReaderScreenState.h"
+#include "ReaderStyle.h"
+#include "Theme.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Times the window's repaints: the repaint of a whole frame happens inside
+// the window's UpdateRequest, which this filter delivers itself so that it
+// can see where it ends.
+class FrameTimer : public QObject
+{
+public:
+    explicit FrameTimer(QWidget* window) : _window(window) {}
+    bool recording = false;
+    std::vector<double> ms;
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != _window || e->type() != QEvent::UpdateRequest || _inside)
+            return false;
+        _inside = true;
+        QElapsedTimer t;
+        t.start();
+        QCoreApplication::sendEvent(o, e);
+        const double elapsed = double(t.nsecsElapsed()) / 1e6;
+        _inside = false;
+        ++frames;
+        if (recording)
+            ms.push_back(elapsed);
+        return true;
+    }
+
+private:
+    QWidget* _window;
+    bool _inside = false;
+};
+
+double pct(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
+void waitMs(QApplication&, int ms)
+{
+    // A local loop: QApplication::quit() would close the window too.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Result
+{
+    std::vector<double> slide; // frames while the panel slides
+    std::vector<double> word;  // frames of the word alone, playing, panel away
+    int slides = 0;
+    int captures = -1; // the frosted panel's captures during the slides; -1 without one
+};
+
+Result run(QApplication& app, int width, int height, int cycles)
+{
+    QStringList words;
+    for (int i = 0; i < 4000; ++i)
+        words << QStringLiteral("word%1").arg(i);
+    tevilo::ReaderScreen screen(words.join(QLatin1Char(' ')));
+    screen.resize(width, height);
+    screen.show();
+    waitMs(app, 400);
+    FrameTimer timer(&screen);
+    screen.installEventFilter(&timer);
+    tevilo::ReaderScreenState& state = screen.state();
+    state._onSpeedChange(600.0);
+
+    Result out;
+    state._togglePlayPause(); // plays; the controls stay away
+    waitMs(app, 400);
+    timer.recording = true;
+    waitMs(app, 1000);
+    out.word = timer.ms;
+    timer.ms.clear();
+    timer.recording = false;
+
+    auto* glass = qobject_cast<tevilo::GlassContainer*>(screen.controlsArea());
+    int captures = 0;
+    for (int i = 0; i < 2 * cycles; ++i) {
+        const int before = glass ? glass->captureCount() : 0;
+        timer.recording = true;
+        state._togglePlayPause(); // pauses and slides in, then plays and slides out
+        waitMs(app, tevilo::readerstyle::panelSlideMs + 60);
+        timer.recording = false;
+        if (glass)
+            captures += glass->captureCount() - before;
+        ++out.slides;
+        waitMs(app, 150);
+    }
+    out.slide = timer.ms;
+    if (glass)
+        out.captures = captures;
+    if (timer.frames == 0)
+        std::fprintf(stderr, "no UpdateRequest reached the window: nothing was timed\n");
+    return out;
+}
+
+void report(const char* name, const Result& r)
+{
+    std::printf("  %s: %zu slide frames over %d slides, median %.2f ms, p95 %.2f ms, max %.2f ms/frame; "
+                "word-only frames (reference) median %.2f ms, p95 %.2f ms; ",
+                name, r.slide.size(), r.slides, pct(r.slide, 0.5), pct(r.slide, 0.95),
+                r.slide.empty() ? 0.0 : *std::max_element(r.slide.begin(), r.slide.end()), pct(r.word, 0.5),
+                pct(r.word, 0.95));
+    if (r.captures >= 0)
+        std::printf("glass captures %d (%.1f per slide)\n", r.captures, double(r.captures) / r.slides);
+    else
+        std::printf("no frosted panel\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tevilo::Theme::instance().applyTo(app);
+    tevilo::Animations::setEnabled(true);
+
+    const Result tall = run(app, 800, 900, 5);
+    const Result wide = run(app, 1440, 900, 5);
+    std::printf("controls slide, frame times with animations on (target: p95 under 8 ms per frame):\n");
+    report("bottom panel, 800x900", tall);
+    report("side panel, 1440x900", wide);
+    const bool ok = !tall.slide.empty() && !wide.slide.empty() && pct(tall.slide, 0.95) < 8.0
+                    && pct(wide.slide, 0.95) < 8.0;
+    return ok ? 0 : 2;
+}
