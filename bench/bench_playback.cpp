@@ -51,8 +51,12 @@ public:
     QRegion onWindow;
     qint64 windowPixels = 0; // the unions' areas, summed per tick
 
+    QRegion lastTick; // what the last whole tick repainted, for the report
+
     void closeFrame()
     {
+        if (!onWindow.isEmpty())
+            lastTick = onWindow;
         windowPixels += area(onWindow);
         onWindow = QRegion();
     }
@@ -170,8 +174,11 @@ int main(int argc, char** argv)
                 idle.cpuShare > 0 ? play.cpuShare / idle.cpuShare : 0.0,
                 play.ticks ? double(play.paints) / double(play.ticks) : 0.0, perTickWindow,
                 100.0 * perTickWindow / windowArea, windowArea, perTickWidgets);
-    std::printf("  idle window: %lld paint events, %lld px repainted in %.1f s\n",
+    std::printf("  idle window: %lld paint events, %lld px repainted in %.1f s; a tick repaints",
                 static_cast<long long>(idle.paints), static_cast<long long>(idle.windowPixels), idle.seconds);
+    for (const QRect& r : counter.lastTick)
+        std::printf(" %dx%d at %d,%d", r.width(), r.height(), r.x(), r.y());
+    std::printf("\n");
     const bool ok = play.cpuShare < 0.05 && perTickWindow < 0.25 * windowArea && play.ticks > 0;
     return ok ? 0 : 2;
 }

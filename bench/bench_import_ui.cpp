@@ -1,0 +1,281 @@
+// The UI thread during a large import: a shown start screen imports a file of
+// about 10 MB (a UTF-8 text it writes itself, and any further files named on
+// the command line, such as an EPUB or a PDF), while a 5 ms precise timer
+// beats on the UI thread. Reports the longest gap between beats from the
+// drop until the preview has been painted (the UI thread must never stall
+// for a frame, 16 ms), the reference gap of the same heartbeat on the idle
+// screen, and the resident memory before, at its peak during and after the
+// import. Then it times the UI thread's own steps one by one.
+#include "BenchText.h"
+#include "DocumentImport.h"
+#include "GlassContainer.h"
+#include "HomeScreen.h"
+#include "MultiLineField.h"
+#include "Theme.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+long statusKb(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Starts the peak resident size (VmHWM) afresh from the present size.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+void waitMs(QApplication&, int ms)
+{
+    // A local loop: QApplication::quit() would close the window too.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The beats of a 5 ms heartbeat on the UI thread.
+class Heartbeat
+{
+public:
+    Heartbeat()
+    {
+        _timer.setTimerType(Qt::PreciseTimer);
+        _timer.setInterval(5);
+        QObject::connect(&_timer, &QTimer::timeout, [this] { beats.push_back(clock.nsecsElapsed()); });
+    }
+    void start()
+    {
+        beats.clear();
+        clock.start();
+        _timer.start();
+    }
+    void stop() { _timer.stop(); }
+    // The longest gap between beats (or from the start), in ms, and when it ended.
+    std::pair<double, double> longestGap(qint64 from = 0) const
+    {
+        double worst = 0, at = 0;
+        qint64 prev = from;
+        for (qint64 b : beats) {
+            if (b < from)
+                continue;
+            if (double(b - prev) / 1e6 > worst) {
+                worst = double(b - prev) / 1e6;
+                at = double(b) / 1e6;
+            }
+            prev = b;
+        }
+        return {worst, at};
+    }
+    QElapsedTimer clock;
+    std::vector<qint64> beats;
+
+private:
+    QTimer _timer;
+};
+
+// Times each repaint of the window (its UpdateRequest, delivered here so
+// that its end can be seen), to tell a slow frame from a slow step.
+class FrameTimer : public QObject
+{
+public:
+    explicit FrameTimer(QWidget* window) : _window(window) {}
+    double longest = 0;
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != _window || e->type() != QEvent::UpdateRequest || _inside)
+            return false;
+        _inside = true;
+        QElapsedTimer t;
+        t.start();
+        QCoreApplication::sendEvent(o, e);
+        longest = std::max(longest, double(t.nsecsElapsed()) / 1e6);
+        ++frames;
+        _inside = false;
+        return true;
+    }
+
+private:
+    QWidget* _window;
+    bool _inside = false;
+};
+
+int glassCaptures(const QWidget* w)
+{
+    int n = 0;
+    for (const auto* g : w->findChildren<tevilo::GlassContainer*>())
+        n += g->captureCount();
+    return n;
+}
+
+struct Import
+{
+    double longestFrameMs = 0;
+    int frames = 0;
+    int captures = 0; // by the panels that lived through the import
+    double gapMs = 0;
+    double gapEndsAtMs = 0; // since the drop
+    double finishedAtMs = 0;
+    long rssBefore = 0, peak = 0, rssAfter = 0;
+    bool loaded = false;
+};
+
+Import importOnce(QApplication& app, tevilo::HomeScreen& home, const QString& path)
+{
+    Heartbeat heart;
+    Import out;
+    waitMs(app, 200);
+    out.rssBefore = statusKb("VmRSS:");
+    resetPeak();
+    heart.start();
+    waitMs(app, 20);
+    const qint64 dropAt = heart.clock.nsecsElapsed();
+    bool finished = false;
+    qint64 finishedAt = 0;
+    FrameTimer frames(&home);
+    home.installEventFilter(&frames);
+    const int captures0 = glassCaptures(&home);
+    const auto c = QObject::connect(&home, &tevilo::HomeScreen::importFinished, &app, [&] {
+        finished = true;
+        finishedAt = heart.clock.nsecsElapsed();
+    });
+    home.importDroppedFile(path);
+    QElapsedTimer guard;
+    guard.start();
+    while (!finished && guard.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // The queued relayout and the repaint of the preview follow the signal.
+    waitMs(app, 300);
+    heart.stop();
+    QObject::disconnect(c);
+    home.removeEventFilter(&frames);
+    out.longestFrameMs = frames.longest;
+    out.frames = frames.frames;
+    out.captures = glassCaptures(&home) - captures0;
+    out.peak = statusKb("VmHWM:");
+    out.rssAfter = statusKb("VmRSS:");
+    const auto [gap, at] = heart.longestGap(dropAt);
+    out.gapMs = gap;
+    out.gapEndsAtMs = (at * 1e6 - double(dropAt)) / 1e6;
+    out.finishedAtMs = double(finishedAt - dropAt) / 1e6;
+    out.loaded = finished && home.state()._fullText && !home.state()._fullText->isEmpty();
+    return out;
+}
+
+template <typename F>
+double timeMs(F&& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tevilo::Theme::instance().applyTo(app);
+
+    QTemporaryDir dir;
+    const QString textPath = dir.filePath(QStringLiteral("large.txt"));
+    {
+        // Just under the 10 MB limit, in UTF-8 with accents and emoji.
+        QByteArray bytes = tevilo::bench::makeText(9'800'000).toUtf8();
+        bytes.truncate(10'400'000);
+        while (!bytes.isEmpty() && (uchar(bytes.back()) & 0xC0) == 0x80)
+            bytes.chop(1);
+        if (!bytes.isEmpty() && uchar(bytes.back()) >= 0xC0)
+            bytes.chop(1);
+        QFile f(textPath);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(textPath));
+            return 1;
+        }
+    }
+    QStringList files{textPath};
+    for (int i = 1; i < argc; ++i)
+        files << QString::fromLocal8Bit(argv[i]);
+
+    tevilo::HomeScreen home;
+    home.resize(1100, 760);
+    home.show();
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!home.state()._defaultBookText && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    waitMs(app, 300);
+
+    // Reference: the same heartbeat on the idle screen for a second.
+    Heartbeat idle;
+    idle.start();
+    waitMs(app, 1000);
+    idle.stop();
+    const double idleGap = idle.longestGap().first;
+
+    bool ok = true;
+    std::printf("UI thread during a 10 MB import (target: longest gap between 5 ms beats under 16 ms); "
+                "idle screen reference: longest gap %.2f ms\n", idleGap);
+    for (const QString& path : files) {
+        const Import r = importOnce(app, home, path);
+        std::printf("  %s (%.1f MB): longest gap %.2f ms (%.1fx idle), ending %.0f ms after the drop; "
+                    "import finished after %.0f ms; resident %ld kB before, peak %ld kB during (+%ld kB), "
+                    "%ld kB after%s; longest of %d frames %.2f ms, %d glass captures\n",
+                    qPrintable(QFileInfo(path).fileName()), double(QFileInfo(path).size()) / 1e6, r.gapMs,
+                    idleGap > 0 ? r.gapMs / idleGap : 0.0, r.gapEndsAtMs, r.finishedAtMs, r.rssBefore, r.peak,
+                    r.peak - r.rssBefore, r.rssAfter, r.loaded ? "" : " (NOT LOADED)", r.frames, r.longestFrameMs,
+                    r.captures);
+        ok = ok && r.loaded && r.gapMs < 16.0;
+        home.clear();
+        waitMs(app, 100);
+    }
+
+    // The UI thread's steps after the extraction, one at a time, on the text.
+    {
+        QFile f(textPath);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray bytes = f.readAll();
+        const QString text = QString::fromUtf8(bytes);
+        const double head = timeMs([&] { (void)QString::fromUtf8(bytes.left(4096)); });
+        tevilo::LoadedContent loaded;
+        const double cap = timeMs([&] { loaded = tevilo::loadImportedText(text); });
+        tevilo::MultiLineField* field = home.textField();
+        const double set = timeMs([&] { field->setText(loaded.fieldText); });
+        const double hint = timeMs([&] { (void)field->sizeHint(); });
+        const double settle = timeMs([&] { QCoreApplication::processEvents(); });
+        std::printf("  steps: decode of the first 4096 bytes %.3f ms; cap and preview of the text %.2f ms; "
+                    "setting %lld characters into the field %.2f ms; its line count %.2f ms; "
+                    "relayout and repaint after %.2f ms\n",
+                    head, cap, static_cast<long long>(loaded.fieldText.size()), set, hint, settle);
+    }
+    return ok ? 0 : 2;
+}
