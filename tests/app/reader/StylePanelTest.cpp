@@ -265,6 +265,17 @@ TEST(StylePanel, SheetIsAsTallAsTheBottomPanel)
         EXPECT_EQ(sheet->sheet()->geometry().bottom(), c.window - 1) << c.window;
         EXPECT_DOUBLE_EQ(qobject_cast<HeightConstrainedContainer*>(sheet->content())->maxHeight(), c.height);
     }
+
+    // An open sheet follows the window as it is resized.
+    Reader r({700, 800});
+    QPointer<BottomSheet> sheet = r.openSheet();
+    for (const auto& c : cases) {
+        r.screen->resize(700, c.window);
+        QApplication::processEvents();
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->sheet()->height(), c.height) << "resized to " << c.window;
+        EXPECT_EQ(sheet->sheet()->geometry().bottom(), c.window - 1) << "resized to " << c.window;
+    }
 }
 
 TEST(StylePanel, SheetChoicesTakeEffectAtOnceAndTheSheetMarksThem)

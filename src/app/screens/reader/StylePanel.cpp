@@ -51,6 +51,29 @@ QString colorName(QRgb c)
     }
 }
 
+// Runs `action` on each resize of `watched`, for as long as `owner` lives.
+class ResizeWatch : public QObject
+{
+public:
+    ResizeWatch(QWidget* watched, QObject* owner, std::function<void()> action)
+        : QObject(owner)
+        , _action(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            _action();
+        return false;
+    }
+
+private:
+    std::function<void()> _action;
+};
+
 } // namespace
 
 const QList<QRgb>& StylePanel::presets()
@@ -223,6 +246,13 @@ BottomSheet* StylePanel::_showPortraitStyleModal(ReaderScreen* screen)
         auto* glass = new GlassContainer(p);
         glass->setFixedHeight(int(std::lround(h)));
         auto* box = new HeightConstrainedContainer(glass, h);
+        // The height comes from the window's: a resize builds the content
+        // again for the new one, once the resize has been delivered (the new
+        // content watches the screen too and must not join this delivery).
+        new ResizeWatch(screen, box, [screen, box, h, rebuild] {
+            if (screen->_portraitControlsHeight() != h)
+                QMetaObject::invokeMethod(box, [rebuild] { rebuild(); }, Qt::QueuedConnection);
+        });
         QObject::connect(close, &QAbstractButton::clicked, box, [box] {
             for (QWidget* w = box; w; w = w->parentWidget()) {
                 if (auto* sheet = qobject_cast<BottomSheet*>(w)) {
