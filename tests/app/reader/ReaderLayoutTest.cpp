@@ -86,8 +86,9 @@ TEST(ReaderLayout, ControlsSlideInWhenPausedAndOutWhenPlaying)
         EXPECT_TRUE(r.state()._controlsVisible);
         EXPECT_TRUE(area->isVisible());
         EXPECT_EQ(r.screen->closeOpacity(), 1.0);
-        if (width > 800)
+        if (width > 800) {
             EXPECT_EQ(area->geometry(), QRect(width - 350, 0, 350, 800));
+        }
         r.tapAt({100, 100}); // a tap while paused resumes
         EXPECT_TRUE(r.state()._isPlaying);
         EXPECT_FALSE(area->isVisible());
