@@ -155,14 +155,13 @@ QRect GlassContainer::_captureRect() const
 
 QRect GlassContainer::_travelRect(const QRect& capture) const
 {
-    // Reach one panel's length both ways along the line it moves on: that
-    // covers a panel sliding its own size into or out of view, and one
-    // called back half-way, however the moves and the backdrop's changes
-    // fall between frames. Past the window's edge nothing is captured, so
-    // a panel sliding in from an edge captures little more than itself.
-    const int dx = _motion.x() != 0 ? width() : 0;
-    const int dy = _motion.y() != 0 ? height() : 0;
-    return (capture.translated(-dx, -dy) | capture.translated(dx, dy)) & window()->rect();
+    // A slide goes on the way it goes: reach one panel's length ahead, which
+    // covers a panel sliding its own size into or out of view. Past the
+    // window's edge nothing is captured, so a panel sliding in from an edge
+    // captures little more than its own place at the end of the slide.
+    const int dx = _motion.x() > 0 ? width() : (_motion.x() < 0 ? -width() : 0);
+    const int dy = _motion.y() > 0 ? height() : (_motion.y() < 0 ? -height() : 0);
+    return (capture | capture.translated(dx, dy)) & window()->rect();
 }
 
 QPoint GlassContainer::_parentOrigin() const
