@@ -53,7 +53,19 @@ void RaisedButton::paintEvent(QPaintEvent*)
     const bool enabled = isEnabled();
     if (enabled && _style.elevation > 0) {
         const double e = (isDown() ? _style.elevation * 0.6 : _hover ? _style.elevation * 1.2 : _style.elevation);
-        paintBoxShadow(p, r.translated(0, e * 0.35), radius, e, QColor(0, 0, 0, 110));
+        // The soft shadow is many antialiased rings; it is drawn once per
+        // size, pixel ratio and elevation and then copied.
+        const qreal dpr = devicePixelRatioF();
+        if (_shadow.size() != size() * dpr || _shadow.devicePixelRatio() != dpr || _shadowElevation != e) {
+            _shadow = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            _shadow.setDevicePixelRatio(dpr);
+            _shadow.fill(Qt::transparent);
+            QPainter sp(&_shadow);
+            sp.setRenderHint(QPainter::Antialiasing);
+            paintBoxShadow(sp, r.translated(0, e * 0.35), radius, e, QColor(0, 0, 0, 110));
+            _shadowElevation = e;
+        }
+        p.drawImage(QPointF(0, 0), _shadow);
     }
     QPainterPath path;
     path.addRoundedRect(r, radius, radius);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 
 namespace tevilo {
 
@@ -36,6 +37,8 @@ private:
     QRectF body() const;
     Style _style;
     bool _hover = false;
+    QImage _shadow;
+    double _shadowElevation = -1.0;
 };
 
 } // namespace tevilo

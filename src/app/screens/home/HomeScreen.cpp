@@ -402,22 +402,32 @@ void HomeScreen::rebuild()
     update();
 }
 
-void HomeScreen::paintEvent(QPaintEvent*)
+void HomeScreen::paintEvent(QPaintEvent* event)
 {
+    // The backdrop is drawn once per size and pixel ratio: every repaint of
+    // the screen, and every capture that the glass card blurs, copies it.
+    const qreal dpr = devicePixelRatioF();
+    if (_backdrop.size() != size() * dpr || _backdrop.devicePixelRatio() != dpr) {
+        _backdrop = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        _backdrop.setDevicePixelRatio(dpr);
+        QPainter b(&_backdrop);
+        b.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect();
+        QLinearGradient g(r.topLeft(), r.bottomRight());
+        g.setColorAt(0.0, QColor::fromRgba(gradient[0]));
+        g.setColorAt(0.5, QColor::fromRgba(gradient[1]));
+        g.setColorAt(1.0, QColor::fromRgba(gradient[2]));
+        b.fillRect(r, g);
+        const ColorScheme& c = Theme::instance().colors();
+        b.setPen(Qt::NoPen);
+        b.setBrush(withAlpha(c.secondary, 0.4));
+        b.drawEllipse(QRectF(-100, -100, 300, 300));
+        b.setBrush(withAlpha(c.primary, 0.4));
+        b.drawEllipse(QRectF(r.width() - 150, r.height() - 150, 200, 200));
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = rect();
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0.0, QColor::fromRgba(gradient[0]));
-    g.setColorAt(0.5, QColor::fromRgba(gradient[1]));
-    g.setColorAt(1.0, QColor::fromRgba(gradient[2]));
-    p.fillRect(r, g);
-    const ColorScheme& c = Theme::instance().colors();
-    p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(c.secondary, 0.4));
-    p.drawEllipse(QRectF(-100, -100, 300, 300));
-    p.setBrush(withAlpha(c.primary, 0.4));
-    p.drawEllipse(QRectF(r.width() - 150, r.height() - 150, 200, 200));
+    const QRect dirty = event->rect();
+    p.drawImage(dirty, _backdrop, QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr));
 }
 
 } // namespace tevilo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -106,6 +107,7 @@ private:
     TextIconButton* _import = nullptr;
     RaisedButton* _start = nullptr;
     QWidget* _overlay = nullptr;
+    QImage _backdrop;
     bool _settingField = false;
 };
 
