@@ -36,8 +36,9 @@ struct Shell {
     void waitForBook()
     {
         QSignalSpy settled(home, &HomeScreen::defaultBookSettled);
-        if (!home->state()._defaultBookText)
+        if (!home->state()._defaultBookText) {
             EXPECT_TRUE(settled.wait(5000));
+        }
     }
 
     QWidget root;

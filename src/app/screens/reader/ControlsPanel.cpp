@@ -2,6 +2,7 @@
 
 #include "FontLoader.h"
 #include "IconButton.h"
+#include "Label.h"
 #include "ReaderScreen.h"
 #include "Slider.h"
 #include "StylePanel.h"
@@ -33,20 +34,6 @@ protected:
         QPainter(this).fillRect(rect(), QColor::fromRgba(kSeparator));
     }
 };
-
-QLabel* label(const QString& text, double size, int weight, QRgb color, double spacing = 0.0)
-{
-    auto* l = new QLabel(text);
-    TextStyle s = Theme::instance().text(TextRole::BodyMedium);
-    s.size = size;
-    s.weight = weight;
-    s.letterSpacing = spacing;
-    l->setFont(s.font());
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(color));
-    l->setPalette(p);
-    return l;
-}
 
 QLabel* iconLabel(char16_t icon, double size)
 {
@@ -101,10 +88,10 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     // 1. Position row
     auto* position = new QHBoxLayout;
     position->setSpacing(8);
-    _percent = label(QStringLiteral("0%"), 14, 700, 0xFFFFFFFF);
+    _percent = makeLabel(QStringLiteral("0%"), 14, 700, 0xFFFFFFFF);
     _percent->setAccessibleName(QStringLiteral("Percent read"));
     _timeline = new Slider(QStringLiteral("Timeline"), Slider::accentTrack(accent));
-    _counter = label(QStringLiteral("Word 0"), 10, 400, 0xB3FFFFFF);
+    _counter = makeLabel(QStringLiteral("Word 0"), 10, 400, 0xB3FFFFFF);
     _restart = new IconButton(icons::replay, 24, Qt::white, QStringLiteral("Restart"));
     position->addWidget(_percent);
     position->addWidget(_timeline, 1);
@@ -129,8 +116,8 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
         c->addWidget(slider);
         return c;
     };
-    _rateLabel = label(rateLabel(st._wpm), 10, 500, 0xB3FFFFFF, 0.5);
-    _scaleLabel = label(scaleLabel(st._fontSize), 10, 500, 0xB3FFFFFF, 0.5);
+    _rateLabel = makeLabel(rateLabel(st._wpm), 10, 500, 0xB3FFFFFF, 0.5);
+    _scaleLabel = makeLabel(scaleLabel(st._fontSize), 10, 500, 0xB3FFFFFF, 0.5);
     _rate = new Slider(QStringLiteral("Rate"), Slider::accentTrack(accent, 6.0));
     _rate->setRange(60.0, 1000.0);
     _rate->setKeySteps(10.0, 100.0);
@@ -153,8 +140,8 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     _axis->setKeySteps(0.01, 0.1);
     auto* placement = new QHBoxLayout;
     placement->setSpacing(16);
-    placement->addLayout(column(nullptr, label(QStringLiteral("APERTURE"), 8, 500, kCaption, 1.5), _aperture), 1);
-    placement->addLayout(column(nullptr, label(QStringLiteral("AXIS"), 8, 500, kCaption, 1.5), _axis), 1);
+    placement->addLayout(column(nullptr, makeLabel(QStringLiteral("APERTURE"), 8, 500, kCaption, 1.5), _aperture), 1);
+    placement->addLayout(column(nullptr, makeLabel(QStringLiteral("AXIS"), 8, 500, kCaption, 1.5), _axis), 1);
     stack->addLayout(placement);
 
     // 6.-7. Toggles and the way back

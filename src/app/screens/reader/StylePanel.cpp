@@ -10,6 +10,7 @@
 #include "FontLoader.h"
 #include "GlassContainer.h"
 #include "IconButton.h"
+#include "Label.h"
 #include "ReaderScreen.h"
 #include "ReaderStyle.h"
 #include "Switch.h"
@@ -26,17 +27,10 @@ namespace {
 
 constexpr QRgb kCaption = 0x8AFFFFFF;
 
+// Captions: small, spaced and dimmed; the sheet's title is white.
 QLabel* caption(const QString& text, double size = 10, double spacing = 1.0, QRgb color = kCaption)
 {
-    auto* l = new QLabel(text);
-    TextStyle s = Theme::instance().text(TextRole::LabelMedium);
-    s.size = size;
-    s.letterSpacing = spacing;
-    l->setFont(s.font());
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(color));
-    l->setPalette(p);
-    return l;
+    return makeLabel(text, size, 500, color, spacing);
 }
 
 QString colorName(QRgb c)
