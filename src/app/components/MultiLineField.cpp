@@ -56,9 +56,15 @@ int MultiLineField::visibleLines() const
     // Lines as wrapped at the present width, counted only up to the most
     // that show: a long paragraph is laid out only as far as needed.
     const double width = std::max(1, viewport()->width() - 2 * int(document()->documentMargin()) - 6);
+    // No line holds more letters than the narrowest letters would fill, so a
+    // long paragraph is laid out only as far as the lines that can show.
+    const QFontMetricsF fm(font());
+    const double narrowest = std::max(1.0, std::min({fm.horizontalAdvance(QLatin1Char('i')), fm.horizontalAdvance(QLatin1Char('.')),
+                                                     fm.horizontalAdvance(QLatin1Char('l')), fm.horizontalAdvance(QLatin1Char(' '))}));
+    const qsizetype perLine = qsizetype(std::ceil(width / narrowest)) + 1;
     int lines = 0;
     for (QTextBlock b = document()->firstBlock(); b.isValid() && lines < _maxLines; b = b.next()) {
-        const QString text = b.text();
+        const QString text = b.text().left(perLine * (_maxLines - lines));
         if (text.isEmpty()) {
             ++lines;
             continue;
