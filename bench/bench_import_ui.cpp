@@ -6,6 +6,7 @@
 // for a frame, 16 ms), the reference gap of the same heartbeat on the idle
 // screen, and the resident memory before, at its peak during and after the
 // import. Then it times the UI thread's own steps one by one.
+#include "FrameTimer.h"
 #include "BenchText.h"
 #include "DocumentImport.h"
 #include "GlassContainer.h"
@@ -95,34 +96,7 @@ private:
     QTimer _timer;
 };
 
-// Times each repaint of the window (its UpdateRequest, delivered here so
-// that its end can be seen), to tell a slow frame from a slow step.
-class FrameTimer : public QObject
-{
-public:
-    explicit FrameTimer(QWidget* window) : _window(window) {}
-    double longest = 0;
-    int frames = 0;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o != _window || e->type() != QEvent::UpdateRequest || _inside)
-            return false;
-        _inside = true;
-        QElapsedTimer t;
-        t.start();
-        QCoreApplication::sendEvent(o, e);
-        longest = std::max(longest, double(t.nsecsElapsed()) / 1e6);
-        ++frames;
-        _inside = false;
-        return true;
-    }
-
-private:
-    QWidget* _window;
-    bool _inside = false;
-};
+using tevilo::bench::FrameTimer;
 
 int glassCaptures(const QWidget* w)
 {

@@ -5,6 +5,7 @@
 // done (every widget painted and the backing store flushed). Reports the
 // median and p95 per panel and how often the frosted panel captured its
 // backdrop; the reference is the frames of the word alone while playing.
+#include "FrameTimer.h"
 #include "Animations.h"
 #include "GlassContainer.h"
 #include "ReaderScreen.h"
@@ -25,38 +26,7 @@
 
 namespace {
 
-// Times the window's repaints: the repaint of a whole frame happens inside
-// the window's UpdateRequest, which this filter delivers itself so that it
-// can see where it ends.
-class FrameTimer : public QObject
-{
-public:
-    explicit FrameTimer(QWidget* window) : _window(window) {}
-    bool recording = false;
-    std::vector<double> ms;
-    int frames = 0;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o != _window || e->type() != QEvent::UpdateRequest || _inside)
-            return false;
-        _inside = true;
-        QElapsedTimer t;
-        t.start();
-        QCoreApplication::sendEvent(o, e);
-        const double elapsed = double(t.nsecsElapsed()) / 1e6;
-        _inside = false;
-        ++frames;
-        if (recording)
-            ms.push_back(elapsed);
-        return true;
-    }
-
-private:
-    QWidget* _window;
-    bool _inside = false;
-};
+using tevilo::bench::FrameTimer;
 
 double pct(std::vector<double> v, double p)
 {
