@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace tevilo;
@@ -43,4 +44,22 @@ TEST(ApplicationDirectoryPlugin, AnswersWithTheSupportFolder)
                      [&](const engine::MethodResult& r) { path = r.value.toString(); });
     QTRY_VERIFY(!path.isEmpty());
     EXPECT_EQ(path, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+TEST(MainAppWindow, ClosingTheOnlyWindowEndsTheEventLoop)
+{
+    const host::AppDelegate delegate;
+    QApplication::setQuitOnLastWindowClosed(delegate.applicationShouldTerminateAfterLastWindowClosed());
+    auto* window = new host::MainAppWindow(QRect(0, 0, 400, 300));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->awakeFromNib();
+    window->show();
+    QTimer::singleShot(50, window, &QWidget::close);
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&failsafe, &QTimer::timeout, [&] { timedOut = true; QCoreApplication::exit(1); });
+    failsafe.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(timedOut);
 }
