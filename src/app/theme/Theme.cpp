@@ -1,5 +1,6 @@
 #include "Theme.h"
 
+#include "Accessibility.h"
 #include "FontLoader.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ QPalette Theme::palette() const
 void Theme::applyTo(QApplication& app) const
 {
     FontLoader::ensureLoaded();
+    installAccessibility();
     // One dark look whatever the system's appearance: a neutral style with
     // our own palette, never the platform's light one.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
