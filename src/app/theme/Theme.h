@@ -56,8 +56,6 @@ public:
     const ColorScheme& colors() const { return _colors; }
     const TextStyle& text(TextRole role) const { return _text[size_t(role)]; }
     QString title() const { return QStringLiteral("Tevilo"); }
-    // Theme changes would animate over this time; the theme never changes.
-    int changeAnimationMs() const { return 200; }
 
     QPalette palette() const;
     // Applies the palette, the body font and the widget style to the application.
