@@ -1,5 +1,6 @@
 # make run   installs what is missing, builds Release into build/ and starts Tevilo
-# make test  the same set-up, then builds build-test/ under ASan+UBSan and runs every test
+# make test  the same set-up plus the test tools, then builds build-test/ under
+#            ASan+UBSan and runs every test, the install check among them
 # make bench builds the benchmarks (Release) and runs them
 # make fuzz  builds the libFuzzer targets with clang and runs each for a bounded time
 .PHONY: setup build run test bench fuzz clean
@@ -16,7 +17,8 @@ build: setup
 run: build
 	./build/bin/Tevilo
 
-test: setup
+test:
+	bash scripts/setup.sh --test
 	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTEVILO_TESTS=ON -DTEVILO_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && QT_QPA_PLATFORM=offscreen \

@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs what Tevilo needs to build, test and benchmark on Debian 12, and
-# only what is missing: Debian packages first, then the pinned npm assets.
+# Installs what Tevilo needs on Debian 12, and only what is missing: Debian
+# packages first, then the pinned npm assets.
+#   setup.sh          what building and running Tevilo needs
+#   setup.sh --test   and what the tests need
+#   setup.sh --bench  and what the benchmarks and their references need
+#   setup.sh --fuzz   and clang with libFuzzer
+#   setup.sh --look   and a virtual display with tools to drive and capture it
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-want=(build-essential cmake ninja-build pkg-config git
-      qt6-base-dev libgl-dev libpoppler-cpp-dev libzip-dev libgumbo-dev
-      libgtest-dev libgmock-dev libbenchmark-dev nodejs npm fonts-dejavu-core)
+# libxkbcommon-dev only quiets Qt's configure check for it.
+want=(build-essential cmake ninja-build pkg-config
+      qt6-base-dev libgl-dev libxkbcommon-dev libpoppler-cpp-dev libzip-dev libgumbo-dev
+      nodejs npm fonts-dejavu-core)
 case "${1:-}" in
+  "") ;;
+  # pdftotext is the reference for the PDF text tests; the install check
+  # validates the desktop entry and the AppStream metadata.
+  --test)  want+=(libgtest-dev libgmock-dev poppler-utils appstream desktop-file-utils) ;;
   --fuzz)  want+=(clang libclang-rt-14-dev) ;;
-  --bench) want+=(hyperfine poppler-utils pandoc time) ;;
+  --bench) want+=(libbenchmark-dev hyperfine poppler-utils pandoc time) ;;
   --look)  want+=(xvfb xdotool imagemagick x11-utils) ;;
+  *) echo "setup.sh: unknown option $1" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -3,7 +3,10 @@
 #include "RunApp.h"
 #include "TeviloApp.h"
 #include "ApplicationDirectory.h"
+#include "EntrypointArguments.h"
 #include "FileOpenDialog.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <exception>
@@ -36,9 +39,13 @@ int registerPlugins(const std::vector<PluginInstall>& plugins)
     return installed;
 }
 
-void appMain()
+void appMain(const QStringList& arguments)
 {
-    runApp(new TeviloApp);
+    auto* app = new TeviloApp;
+    runApp(app);
+    const QString file = engine::parseEntrypointArguments(arguments.mid(1)).file;
+    if (!file.isEmpty())
+        app->openFile(file);
 }
 
 } // namespace tevilo
@@ -50,5 +57,5 @@ extern "C" void tevilo_app_register_plugins()
 
 extern "C" void tevilo_app_main()
 {
-    tevilo::appMain();
+    tevilo::appMain(QCoreApplication::arguments());
 }

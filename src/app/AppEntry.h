@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -21,8 +22,10 @@ std::vector<PluginInstall> defaultPluginInstalls();
 // console line and the next is still installed. Returns how many installed.
 int registerPlugins(const std::vector<PluginInstall>& plugins);
 
-// The entry main: runs TeviloApp as the root of the interface.
-void appMain();
+// The entry main: runs TeviloApp as the root of the interface and, when the
+// program's command line names a file, imports it on the start screen.
+// `arguments` is the whole command line, the program's name first.
+void appMain(const QStringList& arguments);
 
 } // namespace tevilo
 

@@ -22,8 +22,14 @@ TeviloApp::TeviloApp(QWidget* parent)
     setAutoFillBackground(true);
 
     _navigator = new Navigator(this);
-    _navigator->setRoot(new HomeScreen);
+    _home = new HomeScreen;
+    _navigator->setRoot(_home);
     _notices = new NoticeHost(this);
+}
+
+void TeviloApp::openFile(const QString& path)
+{
+    _home->openFile(path);
 }
 
 void TeviloApp::resizeEvent(QResizeEvent* event)

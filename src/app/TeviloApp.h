@@ -4,6 +4,7 @@
 
 namespace tevilo {
 
+class HomeScreen;
 class Navigator;
 class NoticeHost;
 
@@ -18,12 +19,17 @@ public:
 
     Navigator* navigator() const { return _navigator; }
     NoticeHost* notices() const { return _notices; }
+    HomeScreen* homeScreen() const { return _home; }
+
+    // Imports the file at `path` on the start screen, as a dropped file is.
+    void openFile(const QString& path);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     Navigator* _navigator;
+    HomeScreen* _home;
     NoticeHost* _notices;
 };
 

@@ -51,6 +51,7 @@ AppEntryPoints Engine::loadAppLibrary(QString* error)
     const QString binDir = QCoreApplication::applicationDirPath();
     const QStringList candidates = {
         QDir(binDir).filePath(QStringLiteral("../lib/libApp.so")),
+        QDir(binDir).filePath(QStringLiteral(TEVILO_INSTALLED_APP_LIBRARY)),
         QDir(binDir).filePath(QStringLiteral("libApp.so")),
         QDir(binDir).filePath(QStringLiteral("../Frameworks/App.framework/App")),
     };

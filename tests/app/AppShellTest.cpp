@@ -6,10 +6,16 @@
 #include "Animations.h"
 #include "Engine.h"
 #include "FileOpenDialog.h"
+#include "MultiLineField.h"
+#include "NoticeHost.h"
 
 #include <QApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <stdexcept>
 
@@ -89,4 +95,72 @@ TEST(PluginRegistration, ChannelsDoNotOutliveTheirEngine)
     });
     EXPECT_TRUE(called);
     EXPECT_EQ(error, QStringLiteral("The file dialog is not available."));
+}
+
+namespace {
+
+// Runs the app's main with a command line and returns the root it shows.
+std::unique_ptr<TeviloApp> runWithCommandLine(const QStringList& arguments)
+{
+    const QWidgetList before = QApplication::topLevelWidgets();
+    appMain(arguments);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* app = qobject_cast<TeviloApp*>(w); app && !before.contains(w))
+            return std::unique_ptr<TeviloApp>(app);
+    return nullptr;
+}
+
+} // namespace
+
+TEST(CommandLineFile, IsImportedLikeADroppedFileAndAMissingOneGivesTheReadingNotice)
+{
+    Animations::setEnabled(false);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString text = QStringLiteral("Call me Ishmael. Some years ago, never mind how long.");
+    const QString path = dir.filePath(QStringLiteral("chapter one.txt"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    }
+
+    struct Case {
+        QStringList arguments;
+        bool imported;
+    };
+    const Case cases[] = {
+        // the toolkit's own options and unknown ones are not the file
+        {{QStringLiteral("Tevilo"), QStringLiteral("--unknown"), path}, true},
+        {{QStringLiteral("Tevilo"), QStringLiteral("--"), dir.filePath(QStringLiteral("gone.pdf"))}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const std::unique_ptr<TeviloApp> app = runWithCommandLine(c.arguments);
+        ASSERT_NE(app, nullptr);
+        HomeScreen* home = app->homeScreen();
+        ASSERT_EQ(app->navigator()->top(), home);
+        // the import runs as a drop's does: the overlay is up at once
+        EXPECT_TRUE(home->state()._isProcessing);
+        QSignalSpy finished(home, &HomeScreen::importFinished);
+        ASSERT_TRUE(finished.wait(10000));
+        EXPECT_FALSE(home->state()._isProcessing);
+        if (c.imported) {
+            EXPECT_EQ(home->textField()->text(), text);
+            EXPECT_EQ(home->currentText(), text);
+            EXPECT_TRUE(app->notices()->currentMessage().isEmpty());
+        } else {
+            EXPECT_TRUE(home->textField()->text().isEmpty());
+            EXPECT_TRUE(app->notices()->currentMessage().startsWith(QStringLiteral("Error reading file: ")))
+                << app->notices()->currentMessage().toStdString();
+        }
+    }
+}
+
+TEST(CommandLineFile, WithoutAFileTheStartScreenStaysEmpty)
+{
+    const std::unique_ptr<TeviloApp> app = runWithCommandLine({QStringLiteral("Tevilo")});
+    ASSERT_NE(app, nullptr);
+    EXPECT_FALSE(app->homeScreen()->state()._isProcessing);
+    EXPECT_TRUE(app->homeScreen()->textField()->text().isEmpty());
 }

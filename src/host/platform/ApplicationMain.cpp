@@ -12,7 +12,9 @@ int applicationMain(int argc, char** argv, const MainInterface& interface)
 {
     QApplication::setApplicationName(QStringLiteral("Tevilo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tevilo"));
-    QApplication::setDesktopFileName(QStringLiteral("tevilo"));
+    // The desktop entry's name, which Wayland compositors take as the app id
+    // to find the window's icon and name.
+    QApplication::setDesktopFileName(QStringLiteral(TEVILO_APP_ID));
     QApplication app(argc, argv);
 
     const std::unique_ptr<engine::EngineAppDelegate> delegate = interface.makeDelegate();

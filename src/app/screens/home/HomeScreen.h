@@ -60,6 +60,8 @@ public:
     void _setLoadedContent(const QString& text);
     // The import of a file that was dropped on the screen, from the size check on.
     void importDroppedFile(const QString& path);
+    // The import of a file named on the command line: the same as a drop.
+    void openFile(const QString& path) { importDroppedFile(path); }
     QWidget* _buildLoadingOverlay();
     QWidget* loadingOverlay() const { return _overlay; }
     void _showSnackBar(const QString& message);
