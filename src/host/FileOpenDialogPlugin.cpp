@@ -5,9 +5,12 @@
 #include "PluginRegistrar.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QUrl>
 #include <QVariantMap>
+
+#include <sys/stat.h>
 
 namespace tevilo::host {
 
@@ -27,16 +30,20 @@ void FileOpenDialogPlugin::registerWithRegistrar(engine::PluginRegistrar* regist
         const QString filter = patterns.isEmpty()
             ? QString()
             : QStringLiteral("Documents (%1)").arg(patterns.join(QLatin1Char(' ')));
-        const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
-        if (path.isEmpty()) {
+        // A URL, not a path string: its percent-escapes keep the name's
+        // bytes even when they are not valid UTF-8, and the path goes to the
+        // app as those bytes.
+        const QUrl picked = QFileDialog::getOpenFileUrl(QApplication::activeWindow(), QString(), QUrl(), filter);
+        if (!picked.isLocalFile()) {
             result(engine::MethodResult::success(QVariant()));
             return;
         }
-        const QFileInfo info(path);
+        const QByteArray path = QByteArray::fromPercentEncoding(picked.path(QUrl::FullyEncoded).toLatin1());
+        struct stat info {};
         QVariantMap file;
-        file.insert(QStringLiteral("path"), info.absoluteFilePath());
-        file.insert(QStringLiteral("name"), info.fileName());
-        file.insert(QStringLiteral("size"), info.size());
+        file.insert(QStringLiteral("path"), path);
+        file.insert(QStringLiteral("name"), QFile::decodeName(path.sliced(path.lastIndexOf('/') + 1)));
+        file.insert(QStringLiteral("size"), ::stat(path.constData(), &info) == 0 ? qint64(info.st_size) : qint64(0));
         result(engine::MethodResult::success(file));
     });
 }

@@ -42,8 +42,13 @@ void FileOpenDialog::pickFile(const QStringList& extensions, QObject* context, C
         }
         const QVariantMap m = r.value.toMap();
         PickedFile file;
-        file.path = m.value(QStringLiteral("path")).toString();
+        // The native side sends the path as the system's bytes, so that a
+        // name that is not valid UTF-8 arrives whole.
+        const QVariant path = m.value(QStringLiteral("path"));
+        file.path = path.typeId() == QMetaType::QByteArray ? pathFromSystem(path.toByteArray()) : path.toString();
         file.name = m.value(QStringLiteral("name")).toString();
+        if (file.name.isEmpty() || path.typeId() == QMetaType::QByteArray)
+            file.name = file.path.sliced(file.path.lastIndexOf(QLatin1Char('/')) + 1);
         file.size = m.value(QStringLiteral("size")).toLongLong();
         callback(file, QString());
     });

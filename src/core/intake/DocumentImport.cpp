@@ -2,16 +2,15 @@
 
 #include "EpubText.h"
 #include "FileSniffer.h"
+#include "FutureResult.h"
 #include "IntakeError.h"
 #include "PdfText.h"
 #include "TextContent.h"
 
 #include <QCoreApplication>
-#include <QPointer>
+#include <QFutureWatcher>
 #include <QPromise>
 #include <QTimer>
-
-#include <memory>
 
 namespace tevilo {
 
@@ -37,27 +36,89 @@ ImportResult finished(ImportResult::Outcome outcome, SniffedFileType kind, QStri
     return result;
 }
 
-QFuture<void> pauseFor(std::chrono::milliseconds pause)
+// One import after the dialog, step by step on the UI thread. Each wait is
+// a watcher or a timer owned by the run, and the run is owned by its screen
+// (or the application): when the owner goes, the run goes with it, nothing
+// of it is ever called again, and its future is cancelled. No continuation
+// is bound to an object that could be gone by the time it runs.
+class ImportRun : public QObject
 {
-    if (pause.count() <= 0)
-        return QtFuture::makeReadyFuture();
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    QFuture<void> future = promise->future();
-    QTimer::singleShot(pause, QCoreApplication::instance(), [promise] { promise->finish(); });
-    return future;
-}
+public:
+    ImportRun(PickedFile file, std::chrono::milliseconds pause, QObject* owner)
+        : QObject(owner)
+        , _file(std::move(file))
+        , _pause(pause)
+    {
+        _promise.start();
+    }
 
-template <typename T>
-QFuture<T> cancelled()
-{
-    QPromise<T> promise;
-    QFuture<T> future = promise.future();
-    promise.start();
-    future.cancel();
-    promise.finish();
-    return future;
-}
+    QFuture<ImportResult> future() { return _promise.future(); }
+
+    void start()
+    {
+        if (exceedsSizeLimit(_file)) {
+            end(finished(Outcome::refused, SniffedFileType::unknown, QString(), fileTooLargeNotice()));
+            return;
+        }
+        watch(_sniffFileType(_file), [this](SniffedFileType kind) { sniffed(kind); });
+    }
+
+private:
+    using Outcome = ImportResult::Outcome;
+
+    void sniffed(SniffedFileType kind)
+    {
+        _kind = kind;
+        if (kind == SniffedFileType::unknown) {
+            end(finished(Outcome::refused, kind, QString(), unsupportedFileNotice()));
+            return;
+        }
+        if (_pause.count() <= 0)
+            extract();
+        else
+            QTimer::singleShot(_pause, this, [this] { extract(); });
+    }
+
+    void extract()
+    {
+        watch(extractText(_file, _kind),
+              [this](const QString& text) { end(finished(Outcome::loaded, _kind, text, QString())); });
+    }
+
+    // Runs `next` with the future's result on this thread once it is in;
+    // a failure ends the import with the reading-error notice.
+    template <typename T, typename Next>
+    void watch(QFuture<T> future, Next next)
+    {
+        auto* watcher = new QFutureWatcher<T>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, next = std::move(next)] {
+            watcher->deleteLater();
+            T result;
+            try {
+                result = takeResult(watcher->future());
+            } catch (...) {
+                end(finished(Outcome::failed, SniffedFileType::unknown, QString(),
+                             readErrorNotice(failureDescription(std::current_exception()))));
+                return;
+            }
+            next(std::move(result));
+        });
+        watcher->setFuture(std::move(future));
+    }
+
+    void end(ImportResult result)
+    {
+        _promise.addResult(std::move(result));
+        _promise.finish();
+        deleteLater();
+    }
+
+    PickedFile _file;
+    std::chrono::milliseconds _pause;
+    SniffedFileType _kind = SniffedFileType::unknown;
+    // Dropped unfinished (the owner went first), it cancels the future.
+    QPromise<ImportResult> _promise;
+};
 
 } // namespace
 
@@ -131,53 +192,10 @@ QFuture<QString> extractText(const PickedFile& file, SniffedFileType kind)
 
 QFuture<ImportResult> importDocument(const PickedFile& file, QObject* screen, std::chrono::milliseconds pause)
 {
-    using Outcome = ImportResult::Outcome;
-    if (exceedsSizeLimit(file))
-        return QtFuture::makeReadyFuture(
-            finished(Outcome::refused, SniffedFileType::unknown, QString(), fileTooLargeNotice()));
-
-    // Qt's then(context, ...) asserts that its context still lives, so the
-    // chain runs on the application object and watches the screen itself.
-    QObject* const ui = QCoreApplication::instance();
-    const auto screenGone = [guarded = screen != nullptr, guard = QPointer<QObject>(screen)] {
-        return guarded && !guard;
-    };
-
-    return _sniffFileType(file)
-        .then(ui,
-              [file, pause, ui, screenGone](SniffedFileType kind) -> QFuture<ImportResult> {
-                  if (screenGone())
-                      return cancelled<ImportResult>();
-                  if (kind == SniffedFileType::unknown)
-                      return QtFuture::makeReadyFuture(
-                          finished(Outcome::refused, kind, QString(), unsupportedFileNotice()));
-                  return pauseFor(pause)
-                      .then(ui,
-                            [file, kind, screenGone]() -> QFuture<QString> {
-                                if (screenGone())
-                                    return cancelled<QString>();
-                                return extractText(file, kind);
-                            })
-                      .unwrap()
-                      .then([kind](const QString& text) {
-                          return finished(Outcome::loaded, kind, text, QString());
-                      });
-              })
-        .unwrap()
-        // Qt 6.4's onFailed() crashes on a cancelled chain, so failures are
-        // caught here, from the finished future itself.
-        .then(ui, [screenGone](QFuture<ImportResult> done) -> QFuture<ImportResult> {
-            if (screenGone())
-                return cancelled<ImportResult>();
-            try {
-                return QtFuture::makeReadyFuture(done.result());
-            } catch (...) {
-                return QtFuture::makeReadyFuture(
-                    finished(Outcome::failed, SniffedFileType::unknown, QString(),
-                             readErrorNotice(failureDescription(std::current_exception()))));
-            }
-        })
-        .unwrap();
+    auto* run = new ImportRun(file, pause, screen ? screen : QCoreApplication::instance());
+    QFuture<ImportResult> future = run->future();
+    run->start();
+    return future;
 }
 
 } // namespace tevilo

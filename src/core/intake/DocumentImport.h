@@ -58,10 +58,12 @@ QFuture<QString> extractText(const PickedFile& file, SniffedFileType kind);
 
 // The import after the dialog: size check, sniffing, the pause, extraction.
 // Its steps between the waits run on the UI thread (the application
-// object's), whose event loop must run. The future never fails: a refusal or
-// a failure ends in a notice. When a `screen` is given and is destroyed
-// before the end, the chain stops and the future is cancelled, so that a
-// closed screen gets no result.
+// object's), whose event loop must run; every result comes through that
+// loop, never from inside this call. The future never fails: a refusal or a
+// failure ends in a notice. The import belongs to `screen` (the application
+// when none is given): when the screen is destroyed before the end, the
+// import stops there and its future is cancelled, so that a closed screen
+// gets no result.
 QFuture<ImportResult> importDocument(const PickedFile& file, QObject* screen = nullptr,
                                      std::chrono::milliseconds pause = kExtractionPause);
 

@@ -2,17 +2,77 @@
 
 #include "IntakeError.h"
 
-#include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tevilo {
+
+namespace {
+
+QString cannotOpen(const QString& path, int error)
+{
+    return QStringLiteral("Cannot open %1: %2").arg(path, qt_error_string(error));
+}
+
+} // namespace
+
+QString notRegularFileDescription(const QString& path)
+{
+    return QStringLiteral("%1, which is not a regular file").arg(path);
+}
+
+RegularFile::RegularFile(const QString& path)
+    : _path(path)
+{
+    const QByteArray bytes = systemPath(path);
+    // Looked at before opening: opening some devices has effects of its own.
+    struct stat info {};
+    if (::stat(bytes.constData(), &info) != 0)
+        throw ReadError(cannotOpen(path, errno));
+    if (!S_ISREG(info.st_mode))
+        throw ReadError(notRegularFileDescription(path));
+    // Non-blocking, so that a pipe swapped in since cannot hold the open; a
+    // regular file reads the same either way.
+    do
+        _fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (_fd < 0 && errno == EINTR);
+    if (_fd < 0)
+        throw ReadError(cannotOpen(path, errno));
+    // And looked at again: what was opened is what is read.
+    if (::fstat(_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(_fd);
+        _fd = -1;
+        throw ReadError(notRegularFileDescription(path));
+    }
+    _size = qint64(info.st_size);
+}
+
+RegularFile::~RegularFile()
+{
+    if (_fd >= 0)
+        ::close(_fd);
+}
+
+qint64 RegularFile::read(char* into, qint64 max)
+{
+    for (;;) {
+        const ssize_t got = ::read(_fd, into, size_t(max));
+        if (got >= 0)
+            return qint64(got);
+        if (errno != EINTR)
+            throw ReadError(QStringLiteral("Cannot read %1: %2").arg(_path, qt_error_string(errno)));
+    }
+}
 
 QFuture<QByteArray> _readFileBytes(const PickedFile& file)
 {
     return QtConcurrent::run([path = file.path] {
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw ReadError(QStringLiteral("Cannot open %1: %2").arg(path, in.errorString()));
+        RegularFile in(path);
         // The size was checked when the file was picked; a file swapped or
         // grown since then must not get a free pass into memory.
         QByteArray bytes;
@@ -26,8 +86,6 @@ QFuture<QByteArray> _readFileBytes(const PickedFile& file)
             const qint64 want = std::min(kChunk, room);
             bytes.resize(before + qsizetype(want));
             const qint64 got = in.read(bytes.data() + before, want);
-            if (got < 0)
-                throw ReadError(QStringLiteral("Cannot read %1: %2").arg(path, in.errorString()));
             bytes.resize(before + qsizetype(got));
             if (got == 0)
                 break;

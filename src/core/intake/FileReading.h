@@ -4,15 +4,45 @@
 
 #include <QByteArray>
 #include <QFuture>
+#include <QString>
 
 namespace tevilo {
 
 // The import admits files up to this size, inclusive.
 inline constexpr qint64 kImportSizeLimit = 10'485'760;
 
+// A picked file opened for reading, known to be a regular file. A pipe, a
+// socket or a device is refused before it is opened and again once it is
+// open, so that one swapped in between is caught too; and the opening never
+// waits (a pipe with no writer would hold a reader forever). The path
+// travels as the system's bytes, so any file name opens.
+class RegularFile
+{
+public:
+    // Throws ReadError when the file cannot be opened or is no regular file.
+    explicit RegularFile(const QString& path);
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    // The size when it was opened.
+    qint64 size() const noexcept { return _size; }
+    // Up to `max` bytes into `into`; 0 at the end. Throws ReadError.
+    qint64 read(char* into, qint64 max);
+
+private:
+    QString _path;
+    int _fd = -1;
+    qint64 _size = 0;
+};
+
+// "<path>, which is not a regular file": why a pipe or a device is refused.
+QString notRegularFileDescription(const QString& path);
+
 // All bytes of the picked file, read on a pool thread. A file that cannot be
-// opened or read, or that has grown past the import's size limit since it
-// was picked, makes the future fail with a ReadError.
+// opened or read, that is no regular file, or that has grown past the
+// import's size limit since it was picked, makes the future fail with a
+// ReadError.
 QFuture<QByteArray> _readFileBytes(const PickedFile& file);
 
 } // namespace tevilo

@@ -1,8 +1,8 @@
 #include "FileSniffer.h"
 
+#include "FileReading.h"
 #include "IntakeError.h"
 
-#include <QFile>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -19,11 +19,9 @@ constexpr qsizetype kSampleChunk = 1024;
 QFuture<QByteArray> _readFileSample(const PickedFile& file)
 {
     return QtConcurrent::run([path = file.path](QPromise<QByteArray>& promise) {
-        QFile in(path);
-        // Unbuffered, because QFile would otherwise fill its 16 KiB buffer
-        // and read far past the sample.
-        if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw ReadError(QStringLiteral("Cannot open %1: %2").arg(path, in.errorString()));
+        // Read straight from the file, so that no buffer reads past the
+        // sample; a pipe or a device is refused, never waited on.
+        RegularFile in(path);
         QByteArray sample;
         sample.reserve(kSniffSampleSize);
         char chunk[kSampleChunk];
@@ -31,8 +29,6 @@ QFuture<QByteArray> _readFileSample(const PickedFile& file)
             if (promise.isCanceled())
                 return;
             const qint64 got = in.read(chunk, std::min(kSampleChunk, kSniffSampleSize - sample.size()));
-            if (got < 0)
-                throw ReadError(QStringLiteral("Cannot read %1: %2").arg(path, in.errorString()));
             if (got == 0)
                 break;
             sample.append(chunk, qsizetype(got));

@@ -14,7 +14,8 @@ inline constexpr qsizetype kSniffSampleSize = 4096;
 
 // The first min(4096, size) bytes of the file, read in chunks on a pool
 // thread so that the UI thread never waits on the disk. A file that cannot be
-// opened or read makes the future fail with a ReadError.
+// opened or read, or that is no regular file, makes the future fail with a
+// ReadError.
 QFuture<QByteArray> _readFileSample(const PickedFile& file);
 
 // The kind of the picked file, from its sample and, only to tell an EPUB from

@@ -1,22 +1,47 @@
 #include "TextContent.h"
 
 #include "FileReading.h"
+#include "FutureResult.h"
 #include "Utf8Decoder.h"
 
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
 
 namespace tevilo {
 
 QFuture<QString> _readTextContent(const PickedFile& file)
 {
-    return _readFileBytes(file)
-        .then(QCoreApplication::instance(), [](const QByteArray& bytes) -> QFuture<QString> {
-            if (bytes.size() <= kDecodeOnCallerLimit)
-                return QtFuture::makeReadyFuture(decodeUtf8(bytes));
-            return QtConcurrent::run(_decodeTextInWorker, bytes);
-        })
-        .unwrap();
+    auto promise = std::make_shared<QPromise<QString>>();
+    QFuture<QString> text = promise->future();
+    promise->start();
+    // The bytes come back to the UI thread through a watcher: a continuation
+    // bound to an object would trip over that object once the application
+    // is gone, and the watcher simply goes with it (the promise, dropped
+    // unfinished, then cancels the text).
+    auto* watcher = new QFutureWatcher<QByteArray>(QCoreApplication::instance());
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, promise] {
+        watcher->deleteLater();
+        QByteArray bytes;
+        try {
+            bytes = takeResult(watcher->future());
+        } catch (...) {
+            promise->setException(std::current_exception());
+            promise->finish();
+            return;
+        }
+        if (bytes.size() <= kDecodeOnCallerLimit) {
+            promise->addResult(decodeUtf8(bytes));
+            promise->finish();
+            return;
+        }
+        QtConcurrent::run(_decodeTextInWorker, std::move(bytes))
+            .then(QtFuture::Launch::Sync, [promise](const QFuture<QString>& decoded) { settle(*promise, decoded); });
+    });
+    watcher->setFuture(_readFileBytes(file));
+    return text;
 }
 
 QString _decodeTextInWorker(const QByteArray& bytes)

@@ -20,6 +20,10 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace tevilo;
 
 namespace {
@@ -217,4 +221,58 @@ TEST(ImportFlow, DropOfOneFileImportsItAndOfSeveralRefuses)
     ASSERT_TRUE(done.wait(5000));
     EXPECT_EQ(s.home->textField()->text(), QStringLiteral("dropped words"));
     EXPECT_EQ(s.dialogs, 0);
+}
+
+TEST(ImportFlow, RefusesAPipeWithTheReadingNotice)
+{
+    // A pipe with no writer: the import must end, not wait on it.
+    ImportShell s;
+    s.home->textField()->setText(QStringLiteral("kept"));
+    const QString fifo = s.dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    s.import(fifo);
+    EXPECT_EQ(s.shownNotices(),
+              QStringList{QStringLiteral("Error reading file: ") + fifo + QStringLiteral(", which is not a regular file")});
+    EXPECT_EQ(s.home->textField()->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(s.home->state()._isProcessing);
+
+    // Dropped, the same.
+    s.notices->dismissCurrent();
+    QSignalSpy done(s.home, &HomeScreen::importFinished);
+    dropOn(s.home, {QUrl::fromLocalFile(fifo)});
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_EQ(s.shownNotices().size(), 1);
+    EXPECT_TRUE(s.shownNotices().constFirst().endsWith(QStringLiteral(", which is not a regular file")));
+}
+
+TEST(ImportFlow, ImportsAFileWhoseNameIsNotUtf8)
+{
+    // The name's bytes are no valid UTF-8; dropped or picked, it reads like
+    // any other file.
+    ImportShell s;
+    const QByteArray bytes = QFile::encodeName(s.dir.path()) + "/caf\xe9-\xff.txt";
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "dropped odd", 11), 11);
+    ::close(fd);
+
+    QSignalSpy done(s.home, &HomeScreen::importFinished);
+    dropOn(s.home->textField()->viewport(), {QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"))});
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_TRUE(s.shownNotices().isEmpty()) << s.shownNotices().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(s.home->textField()->text(), QStringLiteral("dropped odd"));
+
+    // Through the dialog, whose native side sends the path as bytes.
+    const engine::MethodChannel native(s.engine.messenger(), channels::fileOpenDialog());
+    native.setMethodCallHandler([&bytes](const QString&, const QVariant&, engine::MethodChannel::ResultCallback result) {
+        QVariantMap file;
+        file.insert(QStringLiteral("path"), bytes);
+        file.insert(QStringLiteral("name"), QFile::decodeName(bytes.mid(bytes.lastIndexOf('/') + 1)));
+        file.insert(QStringLiteral("size"), 11);
+        result(engine::MethodResult::success(file));
+    });
+    s.home->clearButton()->click();
+    s.home->importButton()->click();
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_EQ(s.home->textField()->text(), QStringLiteral("dropped odd"));
 }

@@ -1,9 +1,21 @@
 #include "DocumentImport.h"
+#include "FileReading.h"
+#include "FileSniffer.h"
+#include "IntakeError.h"
 #include "IntakeFixtures.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tevilo;
 using tevilo::testing::await;
@@ -77,6 +89,74 @@ TEST(DocumentImport, ReportsAFileThatIsGoneBeforeReading)
     EXPECT_TRUE(result.notice.startsWith(QStringLiteral("Error reading file: Cannot open ")))
         << result.notice.toStdString();
     EXPECT_TRUE(result.notice.endsWith(QStringLiteral("No such file or directory")));
+}
+
+TEST(DocumentImport, RefusesPipesAndDevicesWithoutWaitingOnThem)
+{
+    // A pipe with no writer would hold a plain open() forever.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString notRegular = QStringLiteral(", which is not a regular file");
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+        const ImportResult result = import(PickedFile::at(path));
+        EXPECT_EQ(result.outcome, Outcome::failed) << path.toStdString();
+        EXPECT_EQ(result.notice, QStringLiteral("Error reading file: ") + path + notRegular);
+    }
+    // Reading the whole file looks again, for a pipe swapped in after the
+    // sniffing.
+    try {
+        await(_readFileBytes(PickedFile::at(fifo)));
+        ADD_FAILURE() << "a pipe was read";
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.description(), fifo + notRegular);
+    }
+
+    // Swapped in during the pause: whichever read meets the pipe refuses it.
+    const QString swapped = dir.filePath(QStringLiteral("swapped.txt"));
+    QFile text(swapped);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("plain words");
+    text.close();
+    QFuture<ImportResult> running = importDocument(PickedFile::at(swapped), nullptr, std::chrono::milliseconds(300));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(QFile::remove(swapped));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(swapped).constData(), 0600), 0);
+    const ImportResult result = await(running);
+    EXPECT_EQ(result.outcome, Outcome::failed);
+    EXPECT_EQ(result.notice, QStringLiteral("Error reading file: ") + swapped + notRegular);
+}
+
+TEST(DocumentImport, ImportsAFileWhoseNameIsNotUtf8)
+{
+    QTemporaryDir dir;
+    const QByteArray name("caf\xe9-\xff.txt");
+    const QByteArray bytes = QFile::encodeName(dir.path()) + '/' + name;
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "odd name, plain text", 20), 20);
+    ::close(fd);
+
+    const QString path = pathFromSystem(bytes);
+    EXPECT_EQ(systemPath(path), bytes); // the path keeps every byte
+    const PickedFile file = PickedFile::at(path);
+    EXPECT_EQ(file.size, 20);
+    EXPECT_EQ(file.extension(), QStringLiteral("txt"));
+    const ImportResult result = import(file);
+    EXPECT_EQ(result.outcome, Outcome::loaded);
+    EXPECT_EQ(result.text, QStringLiteral("odd name, plain text"));
+
+    // Valid names, also beyond the BMP, convert as the system does.
+    for (const QString& valid : {QStringLiteral("/tmp/plain.txt"), QString::fromUtf8("/tmp/caf\xc3\xa9 \xf0\x9f\x98\x80.md")}) {
+        EXPECT_EQ(systemPath(valid), QFile::encodeName(valid));
+        EXPECT_EQ(pathFromSystem(QFile::encodeName(valid)), valid);
+    }
+    // Every kind of ill-formed sequence keeps its bytes.
+    const QByteArray odd("\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80 \xe2\x82 \x80 end\xf0");
+    EXPECT_EQ(systemPath(pathFromSystem(odd)), odd);
 }
 
 TEST(DocumentImport, DropsTheResultWhenItsScreenIsGone)

@@ -25,8 +25,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QtConcurrent>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace tevilo {
 namespace {
@@ -37,6 +41,31 @@ constexpr int kButtonGap = 32;
 
 const QString kNothingToRead = QStringLiteral("Paste text, import a file, or wait for Moby-Dick to load.");
 const QString kHint = QStringLiteral("Paste text or import file (TXT, MD, PDF, EPUB)...");
+
+// How long the ending program waits for background work before it ends
+// without it.
+constexpr int kWorkerGraceMs = 400;
+
+// Closing the window ends the program, but the application object, as it
+// goes, waits for every task of the shared pool: a worker deep in a large
+// book would hold the closed program for as long as the book takes. Once
+// the event loop has ended, the program waits a moment and, if a worker is
+// still busy, ends at once without it; it holds nothing that needs saving.
+void endWithoutWaitingOnBusyWorkers()
+{
+    static bool armed = false;
+    if (armed)
+        return;
+    armed = true;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+        qAddPostRoutine([] {
+            if (QThreadPool::globalInstance()->waitForDone(kWorkerGraceMs))
+                return;
+            std::fflush(nullptr);
+            std::_Exit(0);
+        });
+    });
+}
 
 QColor withAlpha(QRgb rgb, double alpha)
 {
@@ -170,6 +199,7 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
 
     rebuild();
     _loadDefaultBook(bookAsset);
+    endWithoutWaitingOnBusyWorkers();
 }
 
 HomeScreen::~HomeScreen()
@@ -284,11 +314,7 @@ void HomeScreen::importDroppedFile(const QString& path)
 {
     if (_state._isProcessing)
         return;
-    const QFileInfo info(path);
-    PickedFile file;
-    file.path = info.absoluteFilePath();
-    file.name = info.fileName();
-    file.size = info.size();
+    const PickedFile file = PickedFile::at(path);
     setState([](HomeScreenState& s) { s._isProcessing = true; });
     runImport(file);
 }
@@ -361,7 +387,7 @@ void HomeScreen::dropEvent(QDropEvent* event)
 void HomeScreen::dropped(const QMimeData* mime)
 {
     const QList<QUrl> urls = mime->urls();
-    const QString path = urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+    const QString path = urls.size() == 1 && urls.first().isLocalFile() ? pathOfLocalUrl(urls.first()) : QString();
     if (path.isEmpty() || QFileInfo(path).isDir()) {
         _showSnackBar(QStringLiteral("Drop a single file to import it: TXT, MD, PDF or EPUB."));
         return;

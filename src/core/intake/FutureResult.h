@@ -1,0 +1,36 @@
+#pragma once
+
+#include "IntakeError.h"
+
+#include <QFuture>
+#include <QPromise>
+
+#include <exception>
+
+namespace tevilo {
+
+// The result of a finished future; its failure is rethrown, and a future
+// that ended without a result (its worker was stopped) fails too.
+template <typename T>
+T takeResult(QFuture<T> future)
+{
+    future.waitForFinished(); // rethrows the failure it carries
+    if (future.resultCount() == 0)
+        throw ReadError(QStringLiteral("the background worker stopped without a result"));
+    return future.result();
+}
+
+// Hands a finished future's result, or its failure, to `promise` and
+// finishes it.
+template <typename T>
+void settle(QPromise<T>& promise, const QFuture<T>& future)
+{
+    try {
+        promise.addResult(takeResult(future));
+    } catch (...) {
+        promise.setException(std::current_exception());
+    }
+    promise.finish();
+}
+
+} // namespace tevilo
