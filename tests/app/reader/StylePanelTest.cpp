@@ -431,7 +431,7 @@ TEST(StylePanel, ModalLayersHoldTheKeyboardAndGiveItBackToTheRebuiltOpener)
     for (int i = 0; i < 25; ++i) {
         QWidget* f = QApplication::focusWidget();
         ASSERT_TRUE(f);
-        EXPECT_TRUE(sheet->isAncestorOf(f)) << i << " " << f->metaObject()->className();
+        EXPECT_TRUE(f != sheet && sheet->isAncestorOf(f)) << i << " " << f->metaObject()->className();
         QTest::keyClick(f, i % 5 == 4 ? Qt::Key_Backtab : Qt::Key_Tab);
     }
 
