@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QVBoxLayout>
 
@@ -64,6 +65,10 @@ AppEntryPoints Engine::loadAppLibrary(const QStringList& candidates, QString* er
 {
     QStringList failures;
     for (const QString& path : candidates) {
+        if (!QFileInfo::exists(path)) {
+            failures.append(QStringLiteral("  %1: no such file").arg(path));
+            continue;
+        }
         QLibrary lib(path);
         if (!lib.load()) {
             failures.append(QStringLiteral("  %1: %2").arg(path, lib.errorString()));

@@ -101,6 +101,8 @@ Dialog::Dialog(QWidget* host, const QString& title, QWidget* content)
     column->addSpacing(kTitleGap);
 
     _scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the area around them is no stop.
+    _scroll->setFocusPolicy(Qt::NoFocus);
     _scroll->setWidgetResizable(true);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setAutoFillBackground(false);
