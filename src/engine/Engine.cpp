@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QVBoxLayout>
 
@@ -45,31 +46,46 @@ void Engine::setRootWidget(QWidget* root)
     root->show();
 }
 
+QStringList Engine::appLibraryCandidates()
+{
+    const QDir bin(QCoreApplication::applicationDirPath());
+    return {
+        QDir::cleanPath(bin.filePath(QStringLiteral("../lib/libApp.so"))),
+        QDir::cleanPath(bin.filePath(QStringLiteral(TEVILO_INSTALLED_APP_LIBRARY))),
+        QDir::cleanPath(bin.filePath(QStringLiteral("libApp.so"))),
+        QDir::cleanPath(bin.filePath(QStringLiteral("../Frameworks/App.framework/App"))),
+    };
+}
+
 AppEntryPoints Engine::loadAppLibrary(QString* error)
 {
-    AppEntryPoints entry;
-    const QString binDir = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {
-        QDir(binDir).filePath(QStringLiteral("../lib/libApp.so")),
-        QDir(binDir).filePath(QStringLiteral(TEVILO_INSTALLED_APP_LIBRARY)),
-        QDir(binDir).filePath(QStringLiteral("libApp.so")),
-        QDir(binDir).filePath(QStringLiteral("../Frameworks/App.framework/App")),
-    };
-    QString lastError;
+    return loadAppLibrary(appLibraryCandidates(), error);
+}
+
+AppEntryPoints Engine::loadAppLibrary(const QStringList& candidates, QString* error)
+{
+    QStringList failures;
     for (const QString& path : candidates) {
-        QLibrary lib(QDir::cleanPath(path));
-        if (!lib.load()) {
-            lastError = lib.errorString();
+        if (!QFileInfo::exists(path)) {
+            failures.append(QStringLiteral("  %1: no such file").arg(path));
             continue;
         }
+        QLibrary lib(path);
+        if (!lib.load()) {
+            failures.append(QStringLiteral("  %1: %2").arg(path, lib.errorString()));
+            continue;
+        }
+        AppEntryPoints entry;
         entry.registerPlugins = reinterpret_cast<void (*)()>(lib.resolve("tevilo_app_register_plugins"));
         entry.main = reinterpret_cast<void (*)()>(lib.resolve("tevilo_app_main"));
         if (entry.valid())
             return entry;
-        lastError = QStringLiteral("%1 has no app entry points").arg(path);
+        failures.append(QStringLiteral("  %1: has no app entry points").arg(path));
     }
-    if (error)
-        *error = lastError;
+    if (error) {
+        *error = candidates.isEmpty() ? QStringLiteral("no place to look for the app code library")
+                                      : QStringLiteral("looked in:\n") + failures.join(QLatin1Char('\n'));
+    }
     return {};
 }
 

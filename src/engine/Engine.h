@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace tevilo::engine {
@@ -41,7 +42,12 @@ public:
     bool hasRun() const { return _ran; }
     const QString& loadError() const { return _loadError; }
 
+    // The places where the App library is looked for, beside the program.
+    static QStringList appLibraryCandidates();
+    // Loads the first candidate that has both entry points. On failure the
+    // error names every place tried and why each one failed, a line each.
     static AppEntryPoints loadAppLibrary(QString* error);
+    static AppEntryPoints loadAppLibrary(const QStringList& candidates, QString* error);
 
 private:
     QPointer<QWidget> _view;

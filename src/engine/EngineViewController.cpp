@@ -1,5 +1,6 @@
 #include "EngineViewController.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPalette>
 #include <cstdio>
@@ -58,8 +59,14 @@ void EngineViewController::ensureRunning()
     if (_entry.valid()) {
         _engine->runApp(_entry);
     } else if (!_engine->runApp()) {
-        std::fprintf(stderr, "Tevilo: the app code library could not be loaded: %s\n",
+        // Without its app code the program has nothing to show: it says
+        // where it looked and ends with a failure status, rather than
+        // leaving an empty window open.
+        std::fprintf(stderr, "Tevilo: the app code library could not be loaded; %s\n",
                      qPrintable(_engine->loadError()));
+        std::fflush(stderr);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     }
 }
 

@@ -86,3 +86,15 @@ TEST(EngineViewController, RunsTheAppOnceWhenItsViewFirstShows)
     EXPECT_EQ(g_calls.size(), 2);
     EXPECT_NE(controller.engine()->rootWidget(), nullptr);
 }
+
+TEST(Engine, AMissingAppLibraryNamesEveryPlaceLookedIn)
+{
+    const QStringList places = {QStringLiteral("/nonexistent/one/libApp.so"), QStringLiteral("/nonexistent/two/App")};
+    QString error;
+    const AppEntryPoints entry = Engine::loadAppLibrary(places, &error);
+    EXPECT_FALSE(entry.valid());
+    for (const QString& place : places)
+        EXPECT_TRUE(error.contains(place)) << error.toStdString();
+    // The product looks beside the program, in the same way.
+    EXPECT_EQ(Engine::appLibraryCandidates().size(), 4);
+}

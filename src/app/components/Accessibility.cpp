@@ -1,9 +1,15 @@
 #include "Accessibility.h"
 
+#include "CollapsibleSection.h"
+#include "ColorPicker.h"
+#include "ColorSwatch.h"
+#include "Label.h"
 #include "Slider.h"
 #include "Switch.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -59,10 +65,160 @@ private:
     bool _on;
 };
 
+// A preset colour: one of a group of which one is chosen, like a radio button.
+class SwatchAccessible final : public QAccessibleWidget
+{
+public:
+    explicit SwatchAccessible(ColorSwatch* s) : QAccessibleWidget(s, QAccessible::RadioButton) {}
+    ColorSwatch* swatch() const { return static_cast<ColorSwatch*>(widget()); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = swatch()->isSelected();
+        s.selectable = true;
+        s.selected = swatch()->isSelected();
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            swatch()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+// A section's header: a button that opens and closes the section.
+class SectionHeaderAccessible final : public QAccessibleWidget
+{
+public:
+    explicit SectionHeaderAccessible(QWidget* header)
+        : QAccessibleWidget(header, QAccessible::Button)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        const bool open = section() && section()->isOpen();
+        s.expanded = open;
+        s.collapsed = !open;
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if ((name == pressAction() || name == toggleAction()) && section())
+            section()->toggle();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    CollapsibleSection* section() const { return qobject_cast<CollapsibleSection*>(widget()->parent()); }
+};
+
+// A label showing a percentage: a read-only progress value under its name.
+class PercentAccessible final : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit PercentAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::ProgressBar) {}
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override
+    {
+        static const QRegularExpression number(QStringLiteral("-?\\d+"));
+        return number.match(label()->text()).captured().toInt();
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+// Parts of the colour picker that are drawn, not made of widgets with text:
+// the plane and the channel read-out tell their values in words.
+class PickerPartAccessible final : public QAccessibleWidget
+{
+public:
+    enum class Part { Plane, Readout, Format };
+    // The interface may be made while the part is being built, before it has
+    // its place in the picker; the picker is looked up when asked.
+    PickerPartAccessible(QWidget* w, Part part)
+        : QAccessibleWidget(w, part == Part::Plane     ? QAccessible::ColorChooser
+                               : part == Part::Readout ? QAccessible::StaticText
+                                                       : QAccessible::PageTabList)
+        , _part(part)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value || (t == QAccessible::Description && _part != Part::Format))
+            return value();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QString value() const
+    {
+        const ColorPicker* _picker = qobject_cast<const ColorPicker*>(widget()->parent());
+        if (!_picker)
+            return {};
+        switch (_part) {
+        case Part::Plane:
+            return QStringLiteral("Saturation %1%, brightness %2%")
+                .arg(std::lround(_picker->saturation() * 100.0))
+                .arg(std::lround(_picker->value() * 100.0));
+        case Part::Readout: {
+            const QStringList captions = _picker->readoutCaptions();
+            const QStringList values = _picker->readoutValues();
+            QStringList parts;
+            for (qsizetype i = 0; i < std::min(captions.size(), values.size()); ++i)
+                parts.append(captions[i] + QLatin1Char(' ') + values[i]);
+            return parts.join(QStringLiteral(", "));
+        }
+        case Part::Format:
+            break;
+        }
+        static const char* const names[] = {"RGB", "HSV", "HSL"};
+        return QLatin1String(names[int(_picker->readout())]);
+    }
+    Part _part;
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("tevilo::ColorSwatch"))
+        return new SwatchAccessible(static_cast<ColorSwatch*>(object));
+    if (className == QLatin1String("tevilo::PercentLabel"))
+        return new PercentAccessible(static_cast<QLabel*>(object));
+    if (className == QLatin1String("tevilo::CollapsibleSection::Header"))
+        return new SectionHeaderAccessible(widget);
+    if (className == QLatin1String("tevilo::colorpicker::Plane"))
+        return new PickerPartAccessible(widget, PickerPartAccessible::Part::Plane);
+    if (className == QLatin1String("tevilo::colorpicker::Values"))
+        return new PickerPartAccessible(widget, PickerPartAccessible::Part::Readout);
+    if (className == QLatin1String("tevilo::colorpicker::Selector"))
+        return new PickerPartAccessible(widget, PickerPartAccessible::Part::Format);
     if (className == QLatin1String("tevilo::Slider"))
         return new SliderAccessible(static_cast<Slider*>(object));
     if (className == QLatin1String("tevilo::Switch") || className == QLatin1String("tevilo::SwitchRow"))

@@ -2,6 +2,7 @@
 
 #include "Animations.h"
 #include "FocusRing.h"
+#include "FontList.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -80,6 +81,11 @@ void BottomSheet::rebuild()
     if (isClosing())
         return;
     const int focus = focusPlaceWithin(_content);
+    // Lists in the new content start where their counterparts stood.
+    QList<int> offsets;
+    if (_content)
+        for (const FontList* list : _content->findChildren<FontList*>())
+            offsets.append(list->scrollOffset());
     QWidget* old = _content;
     // A builder that captured `this` may outlive the sheet in the content's
     // handlers; a weak pointer turns a late rebuild into nothing.
@@ -99,6 +105,11 @@ void BottomSheet::rebuild()
     if (_content) {
         _sheet->layout()->addWidget(_content);
         _content->show();
+    }
+    if (_content) {
+        const QList<FontList*> lists = _content->findChildren<FontList*>();
+        for (qsizetype i = 0; i < std::min(lists.size(), offsets.size()); ++i)
+            lists[i]->keepScrollOffset(offsets[i]);
     }
     layoutPanel();
     restoreFocusPlace(_content, focus);

@@ -39,6 +39,7 @@ QFont titleFont()
 
 class CollapsibleSection::Header : public QWidget
 {
+    Q_OBJECT
 public:
     explicit Header(CollapsibleSection* section)
         : QWidget(section)
@@ -84,7 +85,7 @@ protected:
                    QString(QChar(icons::expandMore)));
         p.restore();
 
-        if (hasFocus())
+        if (showsFocusRing(this))
             paintFocusRing(p, r.adjusted(1, 1, -1, -1), 8);
     }
 
@@ -275,3 +276,5 @@ bool CollapsibleSection::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace tevilo
+
+#include "CollapsibleSection.moc"

@@ -4,7 +4,8 @@
 #include "Slider.h"
 #include "Theme.h"
 
-#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +21,8 @@ constexpr double kPlaneThumb = 8.0;
 constexpr int kControlsGap = 12;
 constexpr int kSideGap = 20;
 constexpr int kPreview = 36;
+constexpr int kBarsGap = 8;     // between the preview and the bars, the selector and the values
+constexpr int kValuesWidth = 160;
 
 QColor fromHsv(double hue, double s, double v, double a = 1.0)
 {
@@ -55,17 +58,23 @@ long roundHalfAway(double v)
     return std::lround(v);
 }
 
+} // namespace
+
+// The drawn parts of the picker carry class names of their own, by which
+// assistive technology is told what they are.
+namespace colorpicker {
+
 // --- the saturation–value plane ------------------------------------------
 
 class Plane : public QWidget
 {
+    Q_OBJECT
 public:
     std::function<void(double s, double v)> onPick;
     double hue = 0.0, sat = 0.0, val = 0.0;
 
     Plane()
     {
-        setFixedSize(ColorPicker::planeSize, ColorPicker::planeSize);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::CrossCursor);
         setAccessibleName(QStringLiteral("Saturation and brightness"));
@@ -86,7 +95,7 @@ protected:
         p.fillRect(r, down);
         p.setRenderHint(QPainter::Antialiasing);
         paintRingThumb(p, QPointF(sat * r.width(), (1.0 - val) * r.height()), kPlaneThumb);
-        if (hasFocus()) {
+        if (showsFocusRing(this)) {
             p.setPen(QPen(focusRingColor(), 2.0));
             p.drawRect(r.adjusted(1, 1, -1, -1));
         }
@@ -131,6 +140,10 @@ private:
             onPick(s, v);
     }
 };
+
+} // namespace colorpicker
+
+namespace {
 
 // --- the hue and opacity bars ----------------------------------------------
 
@@ -217,8 +230,13 @@ protected:
 
 const char* const kModeNames[] = {"RGB", "HSV", "HSL"};
 
+} // namespace
+
+namespace colorpicker {
+
 class Selector : public QWidget
 {
+    Q_OBJECT
 public:
     std::function<void(int)> onChoose;
     int current = 0;
@@ -227,7 +245,7 @@ public:
     {
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QStringLiteral("Colour values"));
+        setAccessibleName(QStringLiteral("Colour value format"));
         setFixedSize(3 * kSegment, 28);
     }
     QRect segment(int i) const { return QRect(i * kSegment, 0, kSegment, height()); }
@@ -255,7 +273,7 @@ protected:
             p.setPen(i == current ? QColor(Qt::white) : QColor(255, 255, 255, 138));
             p.drawText(s, Qt::AlignCenter, QLatin1String(kModeNames[i]));
         }
-        if (hasFocus())
+        if (showsFocusRing(this))
             paintFocusRing(p, r.adjusted(-1, -1, 1, 1), rad + 1);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -281,10 +299,11 @@ protected:
 
 class Values : public QWidget
 {
+    Q_OBJECT
 public:
     QStringList captions, values;
-    Values() { setMinimumHeight(36); setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); }
-    QSize sizeHint() const override { return {160, 36}; }
+    Values() { setAccessibleName(QStringLiteral("Colour values")); }
+    QSize sizeHint() const override { return {kValuesWidth, 36}; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -308,7 +327,11 @@ protected:
     }
 };
 
-} // namespace
+} // namespace colorpicker
+
+using colorpicker::Plane;
+using colorpicker::Selector;
+using colorpicker::Values;
 
 ColorPicker::ColorPicker(QWidget* parent)
     : QWidget(parent)
@@ -326,32 +349,11 @@ ColorPicker::ColorPicker(QWidget* parent)
     _selector = selector;
     _values = values;
 
-    auto* side = new QWidget;
-    side->setFixedWidth(planeSize);
-    auto* sideColumn = new QVBoxLayout(side);
-    sideColumn->setContentsMargins(0, 0, 0, 0);
-    sideColumn->setSpacing(kControlsGap);
-    auto* barsRow = new QHBoxLayout;
-    barsRow->setSpacing(8);
-    barsRow->addWidget(preview, 0, Qt::AlignVCenter);
-    auto* bars = new QVBoxLayout;
-    bars->setSpacing(0);
-    bars->addWidget(hue);
-    bars->addWidget(alpha);
-    barsRow->addLayout(bars, 1);
-    sideColumn->addLayout(barsRow);
-    auto* readoutRow = new QHBoxLayout;
-    readoutRow->setSpacing(8);
-    readoutRow->addWidget(selector, 0, Qt::AlignVCenter);
-    readoutRow->addWidget(values, 1);
-    sideColumn->addLayout(readoutRow);
-    sideColumn->addStretch(1);
-
-    _outer = new QBoxLayout(QBoxLayout::TopToBottom, this);
-    _outer->setContentsMargins(0, 0, 0, 0);
-    _outer->setSpacing(kControlsGap);
-    _outer->addWidget(plane, 0, Qt::AlignLeft | Qt::AlignTop);
-    _outer->addWidget(side, 0, Qt::AlignLeft | Qt::AlignTop);
+    for (QWidget* w : std::initializer_list<QWidget*>{plane, preview, hue, alpha, selector, values})
+        w->setParent(this);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 
     plane->onPick = [this](double s, double v) {
         _sat = s;
@@ -427,9 +429,114 @@ void ColorPicker::setLandscape(bool landscape)
     if (landscape == _landscape)
         return;
     _landscape = landscape;
-    _outer->setDirection(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    _outer->setSpacing(landscape ? kSideGap : kControlsGap);
     updateGeometry();
+    // Whoever holds the picker hears of its new shape, also a holder that
+    // watches only the picker itself.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    _place();
+}
+
+ColorPicker::Placement ColorPicker::_placementFor(int width) const
+{
+    Placement out;
+    // The plane takes what the rest leaves, up to its full size.
+    int side = 0;
+    int s = 0;
+    if (_landscape) {
+        s = std::clamp(width - kSideGap - sideMinWidth, planeMinSize, planeSize);
+        side = std::clamp(width - kSideGap - s, sideMinWidth, planeSize);
+    } else {
+        s = std::clamp(width, planeMinSize, planeSize);
+        side = std::max(s, std::min(width, planeSize));
+    }
+    out.plane = QRect(0, 0, s, s);
+    const int x0 = _landscape ? s + kSideGap : 0;
+    int y = _landscape ? 0 : s + kControlsGap;
+
+    // Preview and the two bars beside it.
+    const int hueH = _hueSlider->sizeHint().height();
+    const int alphaH = _alphaSlider->sizeHint().height();
+    const int barsH = std::max(kPreview, hueH + alphaH);
+    out.preview = QRect(x0, y + (barsH - kPreview) / 2, kPreview, kPreview);
+    const int barsX = x0 + kPreview + kBarsGap;
+    const int barsW = std::max(0, side - kPreview - kBarsGap);
+    const int barsY = y + (barsH - hueH - alphaH) / 2;
+    out.hue = QRect(barsX, barsY, barsW, hueH);
+    out.alpha = QRect(barsX, barsY + hueH, barsW, alphaH);
+    y += barsH + kControlsGap;
+
+    // The selector and the values: one row when both fit, else two.
+    const QSize sel = _selector->minimumSize();
+    const int valuesH = _values->sizeHint().height();
+    if (side >= sel.width() + kBarsGap + kValuesWidth) {
+        const int rowH = std::max(sel.height(), valuesH);
+        out.selector = QRect(QPoint(x0, y + (rowH - sel.height()) / 2), sel);
+        const int vx = x0 + sel.width() + kBarsGap;
+        out.values = QRect(vx, y + (rowH - valuesH) / 2, x0 + side - vx, valuesH);
+        y += rowH;
+    } else {
+        out.selector = QRect(QPoint(x0, y), sel);
+        y += sel.height() + kBarsGap;
+        out.values = QRect(x0, y, side, valuesH);
+        y += valuesH;
+    }
+    out.size = QSize(x0 + side, std::max(y, s));
+    return out;
+}
+
+void ColorPicker::_place()
+{
+    const Placement p = _placementFor(width());
+    _plane->setGeometry(p.plane);
+    _preview->setGeometry(p.preview);
+    _hueSlider->setGeometry(p.hue);
+    _alphaSlider->setGeometry(p.alpha);
+    _selector->setGeometry(p.selector);
+    _values->setGeometry(p.values);
+}
+
+QSize ColorPicker::sizeHint() const
+{
+    const int full = _landscape ? planeSize + kSideGap + planeSize : planeSize;
+    return _placementFor(full).size;
+}
+
+QSize ColorPicker::minimumSizeHint() const
+{
+    const int least = _landscape ? planeMinSize + kSideGap + sideMinWidth : std::max(planeMinSize, sideMinWidth);
+    return _placementFor(least).size;
+}
+
+int ColorPicker::heightForWidth(int width) const
+{
+    return _placementFor(width).size.height();
+}
+
+void ColorPicker::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    _place();
+}
+
+void ColorPicker::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The orientation follows the window the picker ended up in.
+    QWidget* w = window();
+    if (w != _watchedWindow) {
+        if (_watchedWindow)
+            _watchedWindow->removeEventFilter(this);
+        _watchedWindow = w;
+        w->installEventFilter(this);
+    }
+    setLandscape(landscapeFor(this));
+}
+
+bool ColorPicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _watchedWindow && event->type() == QEvent::Resize)
+        setLandscape(landscapeFor(this));
+    return QWidget::eventFilter(watched, event);
 }
 
 bool ColorPicker::landscapeFor(const QWidget* widget)
@@ -480,3 +587,5 @@ QStringList ColorPicker::readoutValues() const
 }
 
 } // namespace tevilo
+
+#include "ColorPicker.moc"

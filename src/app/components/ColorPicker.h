@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QWidget>
 
-class QBoxLayout;
 
 namespace tevilo {
 
@@ -12,7 +11,9 @@ class Slider;
 // Tevilo's colour picker: a saturation–value plane for the current hue (300 ×
 // 300, sharp corners), a hue slider, an opacity slider, a preview, and a
 // read-out of the channel values in RGB, HSV or HSL. Landscape puts the plane
-// at the left and the rest beside it; portrait stacks them.
+// at the left and the rest beside it; portrait stacks them. The picker turns
+// with its window whenever that is resized, and fits the width it is given:
+// the plane gives up size first (it stays square), never a bar or the read-out.
 //
 // The picker keeps the colour as hue, saturation, value and alpha in doubles,
 // so the hue survives a grey or a black (a colour has none of its own then)
@@ -50,13 +51,34 @@ public:
     Slider* hueSlider() const { return _hueSlider; }
     Slider* alphaSlider() const { return _alphaSlider; }
     QWidget* readoutSelector() const { return _selector; }
+    QWidget* readoutView() const { return _values; }
+    QWidget* preview() const { return _preview; }
 
     static constexpr int planeSize = 300;
+    // The plane never shrinks below this; the rest never below sideMinWidth.
+    static constexpr int planeMinSize = 120;
+    static constexpr int sideMinWidth = 190;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 Q_SIGNALS:
     void colorChanged(const QColor& color);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    struct Placement {
+        QRect plane, preview, hue, alpha, selector, values;
+        QSize size;
+    };
+    Placement _placementFor(int width) const;
+    void _place();
     void _userChange();
     void _sync();
 
@@ -67,7 +89,7 @@ private:
     bool _landscape = false;
     Readout _readout = Readout::Rgb;
 
-    QBoxLayout* _outer;
+    QWidget* _watchedWindow = nullptr;
     QWidget* _plane;
     QWidget* _preview;
     Slider* _hueSlider;

@@ -52,7 +52,7 @@ void ColorSwatch::paintEvent(QPaintEvent*)
     // The swatch has no room around it (the row's spacing is fixed), so the
     // focus ring sits inside, clear of the selection ring, with a dark edge
     // that keeps it readable on the light presets.
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         const QRectF inner = circle.adjusted(5, 5, -5, -5);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(0, 0, 0, 140), 3.0));

@@ -101,6 +101,8 @@ Dialog::Dialog(QWidget* host, const QString& title, QWidget* content)
     column->addSpacing(kTitleGap);
 
     _scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the area around them is no stop.
+    _scroll->setFocusPolicy(Qt::NoFocus);
     _scroll->setWidgetResizable(true);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setAutoFillBackground(false);
@@ -207,7 +209,17 @@ void Dialog::layoutPanel()
     const int maxW = std::max(0, width() - 2 * insetH);
     const int maxH = std::max(0, height() - 2 * insetV);
     const int w = std::min(std::max(hint.width(), kMinWidth), maxW);
-    const int h = std::min(hint.height(), maxH);
+    int contentH = scroll.height();
+    if (_content && _content->hasHeightForWidth()) {
+        // Content that trades height for width (the picker) is measured at
+        // the width the card gives it, less the scroll bar if it will need one.
+        const int inner = std::max(0, w - 2 * kPadding);
+        const int room = maxH - (2 * kPadding + title.height() + kTitleGap + actions.height());
+        contentH = _content->heightForWidth(inner);
+        if (contentH > room)
+            contentH = _content->heightForWidth(std::max(0, inner - _scroll->verticalScrollBar()->sizeHint().width()));
+    }
+    const int h = std::min(2 * kPadding + title.height() + kTitleGap + contentH + actions.height(), maxH);
     _card->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
 }
 

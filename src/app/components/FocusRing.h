@@ -12,6 +12,11 @@ namespace tevilo {
 // The keyboard focus mark that every custom control draws: a light ring that
 // reads on the dark glass whatever the accent colour is.
 QColor focusRingColor();
+// True when `widget` has the focus and the user is working with the keyboard:
+// the ring shows after Tab or any other key, and goes with a press of the
+// mouse, so that a clicked control is not left ringed.
+bool showsFocusRing(const QWidget* widget);
+bool keyboardFocusVisible();
 void paintFocusRing(QPainter& p, const QRectF& rect, double radius);
 void paintFocusRing(QPainter& p, const QPainterPath& shape);
 
@@ -21,5 +26,7 @@ void paintFocusRing(QPainter& p, const QPainterPath& shape);
 // focus to the widget at the same place in the new content.
 int focusPlaceWithin(const QWidget* root);
 void restoreFocusPlace(QWidget* root, int place);
+// The focusable widget at that place under `root`, or none.
+QWidget* focusableAt(QWidget* root, int place);
 
 } // namespace tevilo

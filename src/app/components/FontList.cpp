@@ -43,7 +43,7 @@ void FontListEntry::paint(QPainter* p, const QStyleOptionViewItem& option, const
         p->drawText(QRectF(r.right() - padding - checkSize, r.top(), checkSize, r.height()), Qt::AlignCenter,
                     QString(QChar(icons::check)));
     }
-    if ((option.state & QStyle::State_HasFocus) && option.widget && option.widget->hasFocus())
+    if ((option.state & QStyle::State_HasFocus) && option.widget && showsFocusRing(option.widget))
         paintFocusRing(*p, r.adjusted(1, 1, -1, -1), 8);
     p->restore();
 }
@@ -80,6 +80,12 @@ FontList::FontList(QWidget* parent)
         "QScrollBar::handle:vertical { background: rgba(255,255,255,60); border-radius: 3px; min-height: 24px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { _settleScroll(); });
+    // Once the user scrolls, nothing kept or revealed moves the list again.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+        _keptOffset = -1;
+        _revealChosen = false;
+    });
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
         Q_EMIT familyChosen(index.data(Qt::DisplayRole).toString());
     });
@@ -144,14 +150,66 @@ void FontList::keyPressEvent(QKeyEvent* event)
     QListView::keyPressEvent(event);
 }
 
+void FontList::keepScrollOffset(int offset)
+{
+    _keptOffset = std::max(0, offset);
+    _revealChosen = false;
+    _settleScroll();
+}
+
+int FontList::scrollOffset() const
+{
+    return verticalScrollBar()->value();
+}
+
+void FontList::_settleScroll()
+{
+    QScrollBar* bar = verticalScrollBar();
+    if (_keptOffset >= 0) {
+        bar->setValue(std::min(_keptOffset, bar->maximum()));
+        // Kept until the list is long enough to stand there.
+        if (bar->maximum() >= _keptOffset && viewport()->height() > 0)
+            _keptOffset = -1;
+        return;
+    }
+    const int row = int(_model->stringList().indexOf(_selected));
+    if (_revealChosen && isVisible() && viewport()->height() > 0 && row >= 0) {
+        scrollTo(_model->index(row), QAbstractItemView::EnsureVisible);
+        if (bar->maximum() > 0 || row == 0)
+            _revealChosen = false;
+    }
+}
+
+void FontList::showEvent(QShowEvent* event)
+{
+    QListView::showEvent(event);
+    _settleScroll();
+}
+
+void FontList::_setCurrentQuietly(const QModelIndex& index)
+{
+    // A current row that changes scrolls it into view; here the list stays.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    const int at = verticalScrollBar()->value();
+    setCurrentIndex(index);
+    verticalScrollBar()->setValue(at);
+    setAutoScroll(scrolls);
+}
+
 void FontList::focusInEvent(QFocusEvent* event)
 {
     // The keyboard starts from the chosen family, not from the top. Not on a
     // click: moving there scrolls the list under the pointer before the press
     // lands, and the press would pick whatever entry then lies beneath it.
+    // Nor when the focus is handed back after a rebuild: the list stays put.
     const int row = int(_model->stringList().indexOf(_selected));
-    if (event->reason() != Qt::MouseFocusReason && row >= 0 && currentIndex().row() != row)
-        setCurrentIndex(_model->index(row));
+    if (event->reason() != Qt::MouseFocusReason && row >= 0 && currentIndex().row() != row) {
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+            setCurrentIndex(_model->index(row));
+        else
+            _setCurrentQuietly(_model->index(row));
+    }
     QListView::focusInEvent(event);
 }
 

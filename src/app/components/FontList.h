@@ -53,6 +53,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // A list built afresh in place of another (a rebuilt sheet) starts where
+    // that one stood, once it has its size. Without it, a list shows the
+    // chosen family when it first appears.
+    void keepScrollOffset(int offset);
+    int scrollOffset() const;
+
 Q_SIGNALS:
     void familyChosen(const QString& family);
 
@@ -60,12 +66,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void _settleScroll();
+    void _setCurrentQuietly(const QModelIndex& index);
+
     QStringListModel* _model;
     FontListEntry* _entry;
     QString _selected;
     QColor _accent;
+    int _keptOffset = -1;
+    bool _revealChosen = true;
 };
 
 } // namespace tevilo

@@ -73,7 +73,7 @@ void IconButton::paintEvent(QPaintEvent*)
     p.setPen(fg);
     p.setFont(FontLoader::iconFont(_iconSize));
     p.drawText(rect(), Qt::AlignCenter, QString(QChar(_icon)));
-    if (hasFocus())
+    if (showsFocusRing(this))
         paintFocusRing(p, circle.adjusted(1, 1, -1, -1), side / 2.0 - 1);
 }
 

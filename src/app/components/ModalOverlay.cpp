@@ -1,6 +1,7 @@
 #include "ModalOverlay.h"
 
 #include "Animations.h"
+#include "FocusRing.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,6 +9,86 @@
 #include <QPainter>
 
 namespace tevilo {
+namespace {
+// The open layers in the order they opened; the last one of a window is on top.
+QList<QPointer<ModalOverlay>>& openLayers()
+{
+    static QList<QPointer<ModalOverlay>> layers;
+    return layers;
+}
+
+ModalOverlay* layerOf(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* layer = qobject_cast<ModalOverlay*>(w))
+            return layer;
+    return nullptr;
+}
+} // namespace
+
+// Watches every key and focus change of the application: those that land in a
+// window with an open layer but outside its topmost layer are turned back.
+class ModalOverlay::KeyboardGuard : public QObject
+{
+public:
+    static void ensureInstalled()
+    {
+        static KeyboardGuard* guard = nullptr;
+        if (!guard && qApp) {
+            guard = new KeyboardGuard(qApp);
+            qApp->installEventFilter(guard);
+        }
+    }
+
+protected:
+    explicit KeyboardGuard(QObject* parent) : QObject(parent) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::FocusIn) || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        ModalOverlay* top = ModalOverlay::topmost(w->window());
+        if (!top || top == w || top->isAncestorOf(w))
+            return false;
+        if (type == QEvent::FocusIn) {
+            // Not from inside the focus change itself.
+            QPointer<ModalOverlay> layer(top);
+            QMetaObject::invokeMethod(top, [layer] {
+                if (layer && ModalOverlay::topmost(layer->window()) == layer)
+                    layer->_takeFocus();
+            }, Qt::QueuedConnection);
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            top->close();
+        } else if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            top->focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        } else {
+            top->_takeFocus();
+        }
+        return true;
+    }
+};
+
+ModalOverlay* ModalOverlay::topmost(const QWidget* window)
+{
+    const QList<QPointer<ModalOverlay>>& layers = openLayers();
+    for (auto it = layers.crbegin(); it != layers.crend(); ++it) {
+        ModalOverlay* layer = *it;
+        if (layer && !layer->_closing && layer->isVisible() && layer->window() == window)
+            return layer;
+    }
+    return nullptr;
+}
+
+ModalOverlay::~ModalOverlay()
+{
+    openLayers().removeAll(QPointer<ModalOverlay>(this));
+    openLayers().removeAll(QPointer<ModalOverlay>());
+}
 
 ModalOverlay::ModalOverlay(QWidget* host, int animationMs)
     : QWidget(host)
@@ -35,12 +116,27 @@ double ModalOverlay::presence() const
 
 void ModalOverlay::present()
 {
+    KeyboardGuard::ensureInstalled();
     _focusBefore = QApplication::focusWidget();
+    if (_focusBefore) {
+        ModalOverlay* below = layerOf(_focusBefore);
+        _returnRoot = below ? static_cast<QWidget*>(below) : _focusBefore->window();
+        _returnPlace = focusPlaceWithin(_returnRoot);
+    }
     setGeometry(host()->rect());
     show();
     raise();
+    openLayers().append(this);
     layoutPanel();
     _presence->animateTo(1.0);
+    _takeFocus();
+}
+
+void ModalOverlay::_takeFocus()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == this || isAncestorOf(focused)))
+        return;
     // The keyboard moves into the layer: its first control, or the layer
     // itself so that Escape works at once.
     setFocus(Qt::OtherFocusReason);
@@ -59,9 +155,20 @@ void ModalOverlay::close()
 
 void ModalOverlay::_finish()
 {
+    openLayers().removeAll(QPointer<ModalOverlay>(this));
     hide();
-    if (_focusBefore)
-        _focusBefore->setFocus(Qt::OtherFocusReason);
+    // Back to the opener; if it was rebuilt while the layer was open, to its
+    // counterpart at the same place; else into the layer now on top.
+    QWidget* back = _focusBefore && _focusBefore->isVisible() && _focusBefore->isEnabled() ? _focusBefore.data() : nullptr;
+    if (!back && _returnRoot && _returnRoot->isVisible())
+        back = focusableAt(_returnRoot, _returnPlace);
+    ModalOverlay* top = topmost(window());
+    if (back && top && !top->isAncestorOf(back))
+        back = nullptr;
+    if (back)
+        back->setFocus(Qt::OtherFocusReason);
+    else if (top)
+        top->_takeFocus();
     Q_EMIT closed();
     deleteLater();
 }
@@ -140,7 +247,8 @@ bool ModalOverlay::focusNextPrevChild(bool next)
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();
         if (!w || w == start)
             break;
-        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+        // The layer itself takes the focus only while it has no control.
+        if (w != this && isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
             && !w->focusProxy()) {
             w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;

@@ -1,6 +1,9 @@
 #include "MultiLineField.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -43,19 +46,101 @@ void MultiLineField::setText(const QString& text)
     setPlainText(text);
 }
 
+namespace {
+// What a paste or a drop brings as text: its text, or else the addresses of
+// the links it carries, one a line.
+QString droppedText(const QMimeData* source)
+{
+    if (!source)
+        return {};
+    const QStringList formats = source->formats();
+    if (formats.isEmpty())
+        return {};
+    if (source->hasText())
+        return source->text();
+    if (source->hasUrls()) {
+        QStringList lines;
+        for (const QUrl& url : source->urls())
+            lines.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
+        return lines.join(QLatin1Char('\n'));
+    }
+    return {};
+}
+} // namespace
+
+bool MultiLineField::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !droppedText(source).isEmpty();
+}
+
+void MultiLineField::insertFromMimeData(const QMimeData* source)
+{
+    if (isReadOnly())
+        return;
+    const QString text = droppedText(source);
+    if (text.isEmpty())
+        return;
+    insertPlainText(text);
+    ensureCursorVisible();
+}
+
+void MultiLineField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu(event->pos());
+    if (!menu)
+        return;
+    // Items that do nothing now (Undo with nothing to undo, Paste with an
+    // empty clipboard) are drawn faint, as disabled items are.
+    QPalette pal = menu->palette();
+    const QColor faint(255, 255, 255, 97);
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::HighlightedText})
+        pal.setColor(QPalette::Disabled, role, faint);
+    pal.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
+    menu->setPalette(pal);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
 void MultiLineField::setHint(const QString& hint, QColor color)
 {
     _hint = hint;
     _hintColor = color;
     setAccessibleDescription(hint);
+    updateHeight();
     viewport()->update();
 }
 
+namespace {
+// Lines that `text` takes when wrapped at `width` as the field wraps, counted
+// only up to `limit`.
+int wrappedLines(const QString& text, const QFont& font, double width, int limit)
+{
+    if (text.isEmpty())
+        return 1;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    while (lines < limit) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return std::max(1, lines);
+}
+} // namespace
+
 int MultiLineField::visibleLines() const
 {
-    // Lines as wrapped at the present width, counted only up to the most
-    // that show: a long paragraph is laid out only as far as needed.
     const double width = std::max(1, viewport()->width() - 2 * int(document()->documentMargin()) - 6);
+    // While empty, the field is as tall as its hint wrapped at its width.
+    if (document()->isEmpty() && !_hint.isEmpty())
+        return std::clamp(wrappedLines(_hint, font(), width, _maxLines), 1, _maxLines);
     // No line holds more letters than the narrowest letters would fill, so a
     // long paragraph is laid out only as far as the lines that can show.
     const QFontMetricsF fm(font());
@@ -63,26 +148,8 @@ int MultiLineField::visibleLines() const
                                                      fm.horizontalAdvance(QLatin1Char('l')), fm.horizontalAdvance(QLatin1Char(' '))}));
     const qsizetype perLine = qsizetype(std::ceil(width / narrowest)) + 1;
     int lines = 0;
-    for (QTextBlock b = document()->firstBlock(); b.isValid() && lines < _maxLines; b = b.next()) {
-        const QString text = b.text().left(perLine * (_maxLines - lines));
-        if (text.isEmpty()) {
-            ++lines;
-            continue;
-        }
-        QTextLayout layout(text, font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        while (lines < _maxLines) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(width);
-            ++lines;
-        }
-        layout.endLayout();
-    }
+    for (QTextBlock b = document()->firstBlock(); b.isValid() && lines < _maxLines; b = b.next())
+        lines += wrappedLines(b.text().left(perLine * (_maxLines - lines)), font(), width, _maxLines - lines);
     return std::clamp(lines, 1, _maxLines);
 }
 
@@ -102,8 +169,10 @@ void MultiLineField::updateHeight()
 {
     // The layout asks sizeHint again; it is told after the current layout
     // pass, never from inside one.
+    // A height that the layout has not yet given is asked for again, so a
+    // request that went out while the layout was busy elsewhere is not lost.
     const int h = sizeHint().height();
-    if (h != _lastHeight) {
+    if (h != _lastHeight || h != height()) {
         _lastHeight = h;
         QMetaObject::invokeMethod(this, [this] { updateGeometry(); }, Qt::QueuedConnection);
     }
@@ -126,9 +195,21 @@ void MultiLineField::paintEvent(QPaintEvent* event)
         p.setPen(_hintColor);
         p.setFont(font());
         const QRectF block = blockBoundingGeometry(document()->firstBlock()).translated(contentOffset());
-        const QRectF r(block.left() + document()->documentMargin(), block.top(),
-                       viewport()->width() - block.left() - 2 * document()->documentMargin(), viewport()->height());
-        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, _hint);
+        const double margin = document()->documentMargin();
+        const double width = std::max(1.0, viewport()->width() - 2 * margin - 6);
+        QTextLayout layout(_hint, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += fontMetrics().lineSpacing();
+        }
+        layout.endLayout();
+        layout.draw(&p, QPointF(block.left() + margin, block.top()));
     }
 }
 

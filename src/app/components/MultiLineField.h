@@ -6,7 +6,8 @@ namespace tevilo {
 
 // A borderless multi-line field on a transparent ground: it grows with its
 // text from one line up to `maxLines` and scrolls beyond; Return inserts a
-// line break. text() gives exactly what was typed or pasted (no-break spaces
+// line break. Only plain text comes in, whatever a paste or a drop offers.
+// text() gives exactly what was typed or pasted (no-break spaces
 // kept), with line breaks as "\n".
 class MultiLineField : public QPlainTextEdit
 {
@@ -22,6 +23,12 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    // Pastes, drops and the middle click all arrive here. Only text is taken,
+    // and only from a source that has some: an empty or foreign clipboard
+    // changes nothing.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

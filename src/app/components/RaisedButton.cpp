@@ -1,8 +1,10 @@
 #include "RaisedButton.h"
 
+#include "FocusRing.h"
 #include "Shadow.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -21,14 +23,19 @@ RaisedButton::RaisedButton(const QString& label, Style style, QWidget* parent)
 
 // The shadow of an elevation reaches below and around the button; the widget
 // keeps that much room so the shadow is never cut.
-static int shadowRoom(double elevation)
+static int shadowRoomFor(double elevation)
 {
     return int(std::ceil(elevation * 1.2));
 }
 
+int RaisedButton::shadowRoom() const
+{
+    return shadowRoomFor(_style.elevation);
+}
+
 QRectF RaisedButton::body() const
 {
-    const int m = shadowRoom(_style.elevation);
+    const int m = shadowRoomFor(_style.elevation);
     return QRectF(rect()).adjusted(0, 0, 0, -m);
 }
 
@@ -36,7 +43,7 @@ QSize RaisedButton::sizeHint() const
 {
     const QFontMetricsF fm(_style.font);
     const int h = std::max(_style.minHeight, int(std::ceil(fm.height())));
-    return {int(std::ceil(fm.horizontalAdvance(text()))) + 2 * _style.padH, h + shadowRoom(_style.elevation)};
+    return {int(std::ceil(fm.horizontalAdvance(text()))) + 2 * _style.padH, h + shadowRoomFor(_style.elevation)};
 }
 
 QSize RaisedButton::minimumSizeHint() const
@@ -71,7 +78,7 @@ void RaisedButton::paintEvent(QPaintEvent*)
     path.addRoundedRect(r, radius, radius);
     QColor bg = enabled ? _style.background : QColor(255, 255, 255, 31);
     p.fillPath(path, bg);
-    if (enabled && (isDown() || _hover || hasFocus())) {
+    if (enabled && (isDown() || _hover)) {
         QColor overlay = _style.foreground;
         overlay.setAlphaF(isDown() ? 0.12f : 0.08f);
         p.fillPath(path, overlay);
@@ -80,6 +87,38 @@ void RaisedButton::paintEvent(QPaintEvent*)
     p.setPen(fg);
     p.setFont(_style.font);
     p.drawText(r, Qt::AlignCenter, text());
+    if (enabled && showsFocusRing(this)) {
+        // A dark line inside a light one: it reads on a bright fill and on
+        // the dark ground around it.
+        p.save();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0, 0, 0, 200), 2.0));
+        const QRectF inner = r.adjusted(3, 3, -3, -3);
+        p.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
+        p.restore();
+        paintFocusRing(p, r.adjusted(1, 1, -1, -1), (r.height() - 2) / 2);
+    }
+}
+
+void RaisedButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void RaisedButton::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QAbstractButton::focusInEvent(event);
+}
+
+void RaisedButton::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QAbstractButton::focusOutEvent(event);
 }
 
 void RaisedButton::enterEvent(QEnterEvent* event)

@@ -26,9 +26,15 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     const Style& style() const { return _style; }
+    // The room kept below the button's body for its shadow.
+    int shadowRoom() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Return and Enter press the button as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;

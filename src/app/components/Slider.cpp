@@ -153,7 +153,7 @@ void Slider::paintThumb(QPainter& p, QPointF centre)
 {
     const double r = _style.thumbRadius;
     const QRectF disc(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-    if (_hover || _dragging || hasFocus()) {
+    if (_hover || _dragging || showsFocusRing(this)) {
         QColor halo = _style.thumb;
         halo.setAlphaF(float(_dragging ? 0.24 : 0.12));
         p.setPen(Qt::NoPen);
@@ -175,7 +175,7 @@ void Slider::paintEvent(QPaintEvent*)
     paintTrack(p, track, x);
     const QPointF centre(x, height() / 2.0);
     paintThumb(p, centre);
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         const double rr = _style.thumbRadius + 4.0;
         paintFocusRing(p, QRectF(centre.x() - rr, centre.y() - rr, 2 * rr, 2 * rr), rr);
     }

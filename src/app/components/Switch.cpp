@@ -124,7 +124,7 @@ void Switch::paintEvent(QPaintEvent*)
     p.setBrush(mix(offOutline(), onThumb(_onColor), t));
     p.drawEllipse(thumb);
 
-    if (hasFocus())
+    if (showsFocusRing(this))
         paintFocusRing(p, track.adjusted(-2.5, -2.5, 2.5, 2.5), r + 2.5);
 }
 

@@ -1,8 +1,10 @@
 #include "TextIconButton.h"
 
+#include "FocusRing.h"
 #include "FontLoader.h"
 #include "Theme.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -53,7 +55,7 @@ void TextIconButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = rect();
     QColor overlay = _fg;
-    const double a = isDown() ? 0.10 : (_hover || hasFocus()) ? 0.08 : 0.0;
+    const double a = isDown() ? 0.10 : (_hover || showsFocusRing(this)) ? 0.08 : 0.0;
     if (a > 0) {
         overlay.setAlphaF(float(a * _fg.alphaF()));
         QPainterPath path;
@@ -72,6 +74,29 @@ void TextIconButton::paintEvent(QPaintEvent*)
     }
     p.setFont(labelFont());
     p.drawText(QRectF(x, 0, r.width() - x, r.height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    if (showsFocusRing(this))
+        paintFocusRing(p, r.adjusted(1, 1, -1, -1), (r.height() - 2) / 2);
+}
+
+void TextIconButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void TextIconButton::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QAbstractButton::focusInEvent(event);
+}
+
+void TextIconButton::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QAbstractButton::focusOutEvent(event);
 }
 
 void TextIconButton::enterEvent(QEnterEvent* event)

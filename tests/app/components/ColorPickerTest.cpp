@@ -140,21 +140,38 @@ TEST_F(ColorPickerTest, ArrowKeysMoveThePlanesPoint)
     }
 }
 
-TEST_F(ColorPickerTest, LandscapePutsTheControlsBesideThePlanePortraitBelowIt)
+TEST_F(ColorPickerTest, LandscapePutsTheControlsBesideThePlanePortraitBelowItAtAnyWidth)
 {
     Fixture f;
-    EXPECT_EQ(f.picker->plane()->size(), QSize(300, 300));
+    // Full size, then narrower than the parts at full size, down to the least.
     for (bool landscape : {true, false}) {
         f.picker->setLandscape(landscape);
-        f.picker->resize(f.picker->sizeHint());
-        f.picker->layout()->activate();
-        const QRect hue = f.picker->hueSlider()->geometry().translated(f.picker->hueSlider()->parentWidget()->pos());
-        if (landscape) {
-            EXPECT_GE(hue.left(), 300);
-            EXPECT_LT(hue.top(), 300);
-        } else {
-            EXPECT_GE(hue.top(), 300);
-            EXPECT_LT(hue.left(), 300);
+        const int full = f.picker->sizeHint().width();
+        const int least = f.picker->minimumSizeHint().width();
+        for (int width : {full, full - 90, least}) {
+            SCOPED_TRACE(::testing::Message() << (landscape ? "landscape " : "portrait ") << width);
+            f.picker->resize(width, f.picker->heightForWidth(width));
+            const QRect plane = f.picker->plane()->geometry();
+            EXPECT_EQ(plane.width(), plane.height());
+            EXPECT_LE(plane.width(), 300);
+            if (width == full) {
+                EXPECT_EQ(plane.width(), 300);
+            }
+            const QRect hue = f.picker->hueSlider()->geometry();
+            if (landscape) {
+                EXPECT_GE(hue.left(), plane.right());
+                EXPECT_LT(hue.top(), plane.bottom());
+            } else {
+                EXPECT_GE(hue.top(), plane.bottom());
+            }
+            const QList<QWidget*> parts = {f.picker->plane(), f.picker->preview(), f.picker->hueSlider(),
+                                           f.picker->alphaSlider(), f.picker->readoutSelector(), f.picker->readoutView()};
+            for (int i = 0; i < parts.size(); ++i) {
+                EXPECT_TRUE(f.picker->rect().contains(parts[i]->geometry())) << i;
+                EXPECT_GE(parts[i]->width(), std::min(parts[i]->sizeHint().width(), 120)) << i;
+                for (int j = i + 1; j < parts.size(); ++j)
+                    EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry())) << i << " " << j;
+            }
         }
     }
 }

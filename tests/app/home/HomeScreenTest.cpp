@@ -1,4 +1,5 @@
 #include "Animations.h"
+#include "GlowText.h"
 #include "HomeScreen.h"
 #include "MultiLineField.h"
 #include "Navigator.h"
@@ -7,6 +8,8 @@
 #include "ReaderScreen.h"
 #include "TextIconButton.h"
 
+#include <QFile>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,4 +145,71 @@ TEST(HomeScreen, ReturnInsertsALineBreak)
     QTest::keyClicks(s.home->textField(), QStringLiteral("two"));
     EXPECT_EQ(*s.home->state()._fullText, QStringLiteral("one\ntwo"));
     EXPECT_EQ(s.nav->depth(), 1);
+}
+
+TEST(HomeScreen, TheHintWrapsWithinTheFieldAtTheNarrowestWindow)
+{
+    Shell s(missingAsset());
+    s.root.resize(360, 480);
+    s.nav->resize(s.root.size());
+    QTest::qWait(50);
+    MultiLineField* field = s.home->textField();
+    ASSERT_TRUE(field->text().isEmpty());
+    // The hint as the field wraps it, inside the field's own width.
+    const QString hint = QStringLiteral("Paste text or import file (TXT, MD, PDF, EPUB)...");
+    const QFontMetrics fm(field->font());
+    const int width = field->viewport()->width() - 6;
+    const QRect needed = fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, hint);
+    EXPECT_GT(needed.height(), fm.lineSpacing()); // it does wrap at this width
+    EXPECT_GE(field->viewport()->height(), needed.height());
+    EXPECT_LE(field->mapTo(&s.root, QPoint(field->width(), 0)).x(), s.root.width());
+}
+
+TEST(HomeScreen, TheColumnIsCentredOnTheLettersAndTheButton)
+{
+    Shell s(missingAsset());
+    s.root.resize(1100, 760);
+    s.nav->resize(s.root.size());
+    QApplication::processEvents();
+    QWidget* header = s.home->findChild<GlowText*>();
+    ASSERT_TRUE(header);
+    RaisedButton* start = s.home->startButton();
+    const int lettersTop = header->mapTo(s.home, QPoint(0, 0)).y() + static_cast<GlowText*>(header)->glowMargin();
+    const int buttonBottom = start->mapTo(s.home, QPoint(0, start->height())).y() - start->shadowRoom();
+    EXPECT_NEAR(lettersTop, s.home->height() - buttonBottom, 1);
+}
+
+TEST(HomeScreen, DroppedTextGoesIntoTheFieldAndAnUnknownFileIsRefused)
+{
+    Shell s(missingAsset());
+    QWidget* target = s.home->textField()->viewport();
+    auto drop = [&](const QMimeData& mime) {
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+    };
+    QMimeData text;
+    text.setText(QStringLiteral("words to read"));
+    drop(text);
+    EXPECT_EQ(s.home->textField()->text(), QStringLiteral("words to read"));
+    EXPECT_EQ(*s.home->state()._fullText, QStringLiteral("words to read"));
+    EXPECT_FALSE(s.home->state()._isProcessing);
+
+    QTemporaryDir dir;
+    for (const QString& name : {QStringLiteral("notes.docx"), QStringLiteral("README")}) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("plain words that would sniff as text");
+        f.close();
+        s.notices->dismissCurrent();
+        QMimeData file;
+        file.setUrls({QUrl::fromLocalFile(path)});
+        drop(file);
+        EXPECT_FALSE(s.home->state()._isProcessing) << name.toStdString();
+        EXPECT_EQ(s.notices->currentMessage(), QStringLiteral("Unsupported file type. Please use TXT, MD, PDF, or EPUB."));
+        EXPECT_EQ(s.home->textField()->text(), QStringLiteral("words to read"));
+    }
 }

@@ -1,5 +1,6 @@
 #include "Animations.h"
 #include "CollapsibleSection.h"
+#include "CloseButton.h"
 #include "ControlsPanel.h"
 #include "FontLoader.h"
 #include "HomeScreen.h"
@@ -335,7 +336,8 @@ TEST(ControlsPanel, TabReachesEveryControl)
         ASSERT_TRUE(QTest::qWaitForWindowActive(r.screen.get()));
         ControlsPanel* p = r.panel();
         QList<QWidget*> wanted = {p->timeline(), p->restart(), p->rate(), p->scale(), p->aperture(),
-                                  p->axis(), p->autoResizeToggle(), p->guidesToggle(), p->newSession()};
+                                  p->axis(), p->autoResizeToggle(), p->guidesToggle(), p->newSession(),
+                                  r.screen->closeButton()};
         if (size.width() > 800)
             wanted << p->inlineStyle()->section()->header();
         else
@@ -405,4 +407,44 @@ TEST(ControlsPanel, NewSessionReturnsToTheUnchangedStartScreen)
     EXPECT_EQ(fresh._fontFamily, QStringLiteral("Roboto Mono"));
     EXPECT_FALSE(fresh._isPlaying);
     EXPECT_FALSE(fresh.clockRunning());
+}
+
+TEST(ControlsPanel, TimelineKeysStepWholeWordsAndATenthOfTheBook)
+{
+    // Two words: the arrows reach the second word and come back.
+    Reader two(QStringLiteral("one two"));
+    Slider* t = two.panel()->timeline();
+    t->setFocus(Qt::TabFocusReason);
+    const struct { Qt::Key key; qint64 index; } steps[] = {
+        {Qt::Key_Right, 1}, {Qt::Key_Right, 1}, {Qt::Key_Left, 0}, {Qt::Key_PageUp, 1}, {Qt::Key_PageDown, 0}, {Qt::Key_End, 1},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(t, step.key);
+        EXPECT_EQ(two.state()._currentIndex, step.index) << step.key;
+        EXPECT_EQ(t->value(), double(step.index));
+    }
+
+    // 100 words: PageUp moves ten words, an arrow one.
+    Reader hundred(words(100));
+    Slider* h = hundred.panel()->timeline();
+    h->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(h, Qt::Key_PageUp);
+    EXPECT_EQ(hundred.state()._currentIndex, 10);
+    QTest::keyClick(h, Qt::Key_Up);
+    EXPECT_EQ(hundred.state()._currentIndex, 11);
+    QTest::keyClick(h, Qt::Key_PageDown);
+    EXPECT_EQ(hundred.state()._currentIndex, 1);
+}
+
+TEST(ControlsPanel, ThePositionRowHasOnlyTheGapBeforeRestart)
+{
+    Reader r(words(10));
+    ControlsPanel* p = r.panel();
+    QLabel* percent = p->percentage();
+    QLabel* counter = p->counter();
+    EXPECT_EQ(p->timeline()->geometry().left(), percent->geometry().right() + 1);
+    EXPECT_EQ(counter->geometry().left(), p->timeline()->geometry().right() + 1);
+    EXPECT_EQ(p->restart()->geometry().left(), counter->geometry().right() + 1 + 8);
+    // The two columns of RATE and SCALE meet without a gap.
+    EXPECT_EQ(p->scale()->geometry().left(), p->rate()->geometry().right() + 1);
 }

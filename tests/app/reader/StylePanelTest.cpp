@@ -18,6 +18,8 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -397,4 +399,133 @@ TEST(StylePanel, TheSheetStaysOnTopWhenTheArrangementChangesBeneathIt)
             EXPECT_TRUE(hit == sheet || sheet->isAncestorOf(hit)) << width << " at " << at.x() << "," << at.y();
         }
     }
+}
+
+TEST(StylePanel, ModalLayersHoldTheKeyboardAndGiveItBackToTheRebuiltOpener)
+{
+    Reader r({600, 900});
+    r.screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(r.screen.get()));
+    QPointer<BottomSheet> sheet = r.openSheet();
+    ASSERT_TRUE(sheet);
+    click(choicesIn(sheet)->customColor());
+    QPointer<Dialog> dialog = r.dialog();
+    ASSERT_TRUE(dialog);
+    auto* picker = dialog->content()->findChild<ColorPicker*>();
+    if (!picker)
+        picker = qobject_cast<ColorPicker*>(dialog->content());
+    ASSERT_TRUE(picker);
+    // One pick rebuilds the sheet: the "+" that opened the dialog is gone.
+    click(picker->plane(), {picker->plane()->width() / 3, picker->plane()->height() / 3});
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dialog);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(QApplication::focusWidget(), choicesIn(sheet)->customColor());
+
+    // Tab walks the sheet's controls only.
+    for (int i = 0; i < 25; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f != sheet && sheet->isAncestorOf(f)) << i << " " << f->metaObject()->className();
+        QTest::keyClick(f, i % 5 == 4 ? Qt::Key_Backtab : Qt::Key_Tab);
+    }
+
+    // Focus forced onto the controls behind comes back, and their keys do nothing.
+    const qint64 index = r.state()._currentIndex;
+    ControlsPanel* panel = r.panel();
+    QSignalSpy newSession(panel->newSession(), &QAbstractButton::clicked);
+    panel->timeline()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(panel->timeline(), Qt::Key_End);
+    QTest::keyClick(panel->newSession(), Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(r.state()._currentIndex, index);
+    EXPECT_EQ(newSession.size(), 0);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_TRUE(sheet->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_FALSE(sheet->isClosing());
+}
+
+TEST(StylePanel, ThePickerTurnsWithTheWindowAndFitsTheCard)
+{
+    Reader r({1100, 760});
+    click(r.openInline()->customColor());
+    QPointer<Dialog> dialog = r.dialog();
+    ASSERT_TRUE(dialog);
+    auto* picker = dialog->content()->findChild<ColorPicker*>();
+    if (!picker)
+        picker = qobject_cast<ColorPicker*>(dialog->content());
+    ASSERT_TRUE(picker);
+    const struct { QSize window; bool landscape; } cases[] = {
+        {{1100, 760}, true}, {{600, 900}, false}, {{700, 650}, true}, {{360, 480}, false}, {{490, 480}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.window.width() << "x" << c.window.height());
+        r.screen->resize(c.window);
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(picker->isLandscape(), c.landscape);
+        const QRect card = dialog->card()->geometry();
+        EXPECT_TRUE(dialog->rect().contains(card));
+        const QList<QWidget*> parts = {picker->plane(), picker->preview(), picker->hueSlider(), picker->alphaSlider(),
+                                       picker->readoutSelector(), picker->readoutView()};
+        for (QWidget* part : parts) {
+            const QRect at(part->mapTo(dialog.data(), QPoint(0, 0)), part->size());
+            // Across: always inside the card; down, the content may scroll.
+            EXPECT_GE(at.left(), card.left()) << part->metaObject()->className();
+            EXPECT_LE(at.right(), card.right()) << part->metaObject()->className();
+            EXPECT_GE(part->width(), std::min(part->sizeHint().width(), 100));
+        }
+        EXPECT_EQ(picker->plane()->width(), picker->plane()->height());
+        // The read-out shows whole numbers, not an elided dot.
+        EXPECT_GE(picker->readoutView()->width(), 150);
+    }
+}
+
+TEST(StylePanel, AChoiceInTheSheetKeepsTheFontListWhereItWas)
+{
+    Reader r({600, 900});
+    QPointer<BottomSheet> sheet = r.openSheet();
+    ASSERT_TRUE(sheet);
+    FontList* list = choicesIn(sheet)->fontList();
+    QApplication::processEvents();
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "the list must scroll for this test";
+    // Scroll so that "Lato" is in view, not at the top, and tap it.
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2);
+    const int offset = list->scrollOffset();
+    QRect lato = list->entryRect(QStringLiteral("Lato"));
+    if (!list->viewport()->rect().contains(lato.center())) {
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        lato = list->entryRect(QStringLiteral("Lato"));
+    }
+    const int kept = list->scrollOffset();
+    (void)offset;
+    ASSERT_TRUE(list->viewport()->rect().contains(lato.center()));
+    const QPoint pointer = list->viewport()->mapTo(sheet.data(), lato.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, lato.center());
+    QApplication::processEvents();
+    EXPECT_EQ(r.state()._fontFamily, QStringLiteral("Lato"));
+
+    FontList* rebuilt = choicesIn(sheet)->fontList();
+    ASSERT_NE(rebuilt, list);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(rebuilt->scrollOffset(), kept);
+    const QModelIndex under = rebuilt->indexAt(rebuilt->viewport()->mapFrom(sheet.data(), pointer));
+    EXPECT_EQ(under.data().toString(), QStringLiteral("Lato"));
+
+    // A sheet opened afresh shows the chosen family.
+    sheet->close();
+    QApplication::processEvents();
+    sheet = r.openSheet();
+    ASSERT_TRUE(sheet);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    FontList* fresh = choicesIn(sheet)->fontList();
+    EXPECT_TRUE(fresh->viewport()->rect().contains(fresh->entryRect(QStringLiteral("Lato")).center()));
 }

@@ -180,6 +180,11 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     _start = new RaisedButton(QStringLiteral("START READING"), bs);
     _start->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     column->addWidget(_start);
+    // The column is centred on the letters and the button's body: the glow
+    // above the letters is matched below by the room under the shadow.
+    const int uneven = header->glowMargin() - _start->shadowRoom();
+    if (uneven > 0)
+        column->addSpacing(uneven);
     column->addStretch(1);
 
     _scroll->setWidget(_content);
@@ -372,9 +377,21 @@ QWidget* HomeScreen::_buildLoadingOverlay()
     return _overlay;
 }
 
+namespace {
+// Files dragged from a file manager come as local addresses; a link dragged
+// from a page is text like any other and goes into the field.
+bool isFileDrop(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls())
+        return false;
+    const QList<QUrl> urls = mime->urls();
+    return !urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); });
+}
+} // namespace
+
 void HomeScreen::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls() && !_state._isProcessing)
+    if (isFileDrop(event->mimeData()) && !_state._isProcessing)
         event->acceptProposedAction();
 }
 
@@ -392,6 +409,14 @@ void HomeScreen::dropped(const QMimeData* mime)
         _showSnackBar(QStringLiteral("Drop a single file to import it: TXT, MD, PDF or EPUB."));
         return;
     }
+    // The open dialog offers only these; a drop is held to the same.
+    PickedFile picked;
+    picked.name = QFileInfo(path).fileName();
+    static const QStringList kinds = {QStringLiteral("txt"), QStringLiteral("md"), QStringLiteral("pdf"), QStringLiteral("epub")};
+    if (!kinds.contains(picked.extension())) {
+        _showSnackBar(unsupportedFileNotice());
+        return;
+    }
     importDroppedFile(path);
 }
 
@@ -400,7 +425,7 @@ bool HomeScreen::eventFilter(QObject* watched, QEvent* event)
     if (watched == _field->viewport()) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* e = static_cast<QDropEvent*>(event);
-            if (e->mimeData()->hasUrls()) {
+            if (isFileDrop(e->mimeData())) {
                 if (_state._isProcessing)
                     e->ignore();
                 else
@@ -409,7 +434,7 @@ bool HomeScreen::eventFilter(QObject* watched, QEvent* event)
             }
         } else if (event->type() == QEvent::Drop) {
             auto* e = static_cast<QDropEvent*>(event);
-            if (e->mimeData()->hasUrls()) {
+            if (isFileDrop(e->mimeData())) {
                 dropped(e->mimeData());
                 e->acceptProposedAction();
                 return true;

@@ -1,8 +1,10 @@
 #include "CloseButton.h"
 
+#include "FocusRing.h"
 #include "FontLoader.h"
 #include "ReaderStyle.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace tevilo {
@@ -12,8 +14,7 @@ CloseButton::CloseButton(QWidget* parent)
 {
     setAccessibleName(QStringLiteral("Close controls"));
     setCursor(Qt::PointingHandCursor);
-    // The reading area takes no keys, and neither does its cross: it is a
-    // pointer target only. The panel's own controls take the keyboard.
+    // Out of the Tab order until it shows.
     setFocusPolicy(Qt::NoFocus);
     const int side = readerstyle::closeIconSize + 2 * readerstyle::closeTouchPadding;
     setFixedSize(side, side);
@@ -23,8 +24,20 @@ void CloseButton::setOpacity(double opacity)
 {
     if (opacity != _opacity) {
         _opacity = opacity;
+        setFocusPolicy(opacity > 0.0 ? Qt::StrongFocus : Qt::NoFocus);
+        if (opacity <= 0.0 && hasFocus())
+            clearFocus();
         update();
     }
+}
+
+void CloseButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void CloseButton::paintEvent(QPaintEvent*)
@@ -36,6 +49,10 @@ void CloseButton::paintEvent(QPaintEvent*)
     p.setPen(Qt::white);
     p.setFont(FontLoader::iconFont(readerstyle::closeIconSize));
     p.drawText(rect(), Qt::AlignCenter, QString(QChar(icons::close)));
+    if (showsFocusRing(this)) {
+        p.setOpacity(1.0);
+        paintFocusRing(p, QRectF(rect()).adjusted(2, 2, -2, -2), (std::min(width(), height()) - 4) / 2.0);
+    }
 }
 
 } // namespace tevilo

@@ -5,7 +5,8 @@
 namespace tevilo {
 
 // The reader's cross at the top right. It fades with the controls but stays
-// in place and keeps answering presses while fully transparent.
+// in place and keeps answering presses while fully transparent. While it
+// shows, the keyboard reaches it with Tab like the panel's controls.
 class CloseButton : public QAbstractButton
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     double _opacity = 0.0;

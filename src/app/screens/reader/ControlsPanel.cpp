@@ -35,16 +35,32 @@ protected:
     }
 };
 
-QLabel* iconLabel(char16_t icon, double size)
+// A decorative icon: painted, so that assistive technology is not handed its
+// private-use glyph as if it were a word.
+class IconGlyph : public QWidget
 {
-    auto* l = new QLabel(QString(QChar(icon)));
-    l->setFont(FontLoader::iconFont(size));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(255, 255, 255, 178));
-    l->setPalette(p);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
+public:
+    IconGlyph(char16_t icon, double size)
+        : _icon(icon)
+        , _size(size)
+    {
+        const int side = int(std::ceil(size));
+        setFixedSize(side, side);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(255, 255, 255, 178));
+        p.setFont(FontLoader::iconFont(_size));
+        p.drawText(rect(), Qt::AlignCenter, QString(QChar(_icon)));
+    }
+
+private:
+    char16_t _icon;
+    double _size;
+};
 
 void setText(QLabel* l, const QString& text)
 {
@@ -87,8 +103,8 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
 
     // 1. Position row
     auto* position = new QHBoxLayout;
-    position->setSpacing(8);
-    _percent = makeLabel(QStringLiteral("0%"), 14, 700, 0xFFFFFFFF);
+    position->setSpacing(0);
+    _percent = makePercentLabel(QStringLiteral("0%"), 14, 700, 0xFFFFFFFF);
     _percent->setAccessibleName(QStringLiteral("Percent read"));
     _timeline = new Slider(QStringLiteral("Timeline"), Slider::accentTrack(accent));
     _counter = makeLabel(QStringLiteral("Word 0"), 10, 400, 0xB3FFFFFF);
@@ -96,6 +112,7 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     position->addWidget(_percent);
     position->addWidget(_timeline, 1);
     position->addWidget(_counter);
+    position->addSpacing(8);
     position->addWidget(_restart);
     stack->addLayout(position);
 
@@ -125,9 +142,9 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     _scale->setRange(24.0, 200.0);
     _scale->setKeySteps(2.0, 16.0);
     auto* rates = new QHBoxLayout;
-    rates->setSpacing(16);
-    rates->addLayout(column(iconLabel(icons::speed, 18), _rateLabel, _rate), 1);
-    rates->addLayout(column(iconLabel(icons::formatSize, 18), _scaleLabel, _scale), 1);
+    rates->setSpacing(0);
+    rates->addLayout(column(new IconGlyph(icons::speed, 18), _rateLabel, _rate), 1);
+    rates->addLayout(column(new IconGlyph(icons::formatSize, 18), _scaleLabel, _scale), 1);
     stack->addLayout(rates);
 
     // 4.-5. Aperture and axis
@@ -139,7 +156,7 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     _axis->setRange(0.0, 1.0);
     _axis->setKeySteps(0.01, 0.1);
     auto* placement = new QHBoxLayout;
-    placement->setSpacing(16);
+    placement->setSpacing(0);
     placement->addLayout(column(nullptr, makeLabel(QStringLiteral("APERTURE"), 8, 500, kCaption, 1.5), _aperture), 1);
     placement->addLayout(column(nullptr, makeLabel(QStringLiteral("AXIS"), 8, 500, kCaption, 1.5), _axis), 1);
     stack->addLayout(placement);
@@ -152,6 +169,10 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     _autoResize = new IconButton(icons::fullscreen, kToggleIcon, accent, QStringLiteral("Toggle Auto-Resize"));
     _guides = new IconButton(icons::gridOn, kToggleIcon, accent, QStringLiteral("Toggle Guides"));
     _newSession = new TextIconButton(icons::exitToApp, QStringLiteral("NEW SESSION"), Qt::white);
+    // The toggles tell assistive technology their state; their checked state
+    // is pushed from the record like their icons.
+    _autoResize->setCheckable(true);
+    _guides->setCheckable(true);
     toggles->addWidget(_autoResize);
     toggles->addWidget(_guides);
     toggles->addWidget(_newSession);
@@ -170,7 +191,6 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
         row->addStretch(1);
         row->addWidget(_styleSettings);
         row->addStretch(1);
-        stack->addSpacing(8);
         stack->addLayout(row);
         connect(_styleSettings, &QAbstractButton::clicked, screen, [screen] { StylePanel::_showPortraitStyleModal(screen); });
     }
@@ -198,6 +218,8 @@ void ControlsPanel::sync()
     setText(_percent, QString::number(percentRead(st._currentIndex, n)) + QLatin1Char('%'));
     setText(_counter, QStringLiteral("Word ") + QString::number(st._currentIndex));
     _timeline->setRange(0.0, std::max(0.0, double(n - 1)));
+    // The keys step whole words: one, or a tenth of the book.
+    _timeline->setKeySteps(1.0, std::max(1.0, double(n) / 10.0));
     _timeline->setValue(double(st._currentIndex));
     _timeline->setSliderStyle(Slider::accentTrack(accent));
     setText(_rateLabel, rateLabel(st._wpm));
@@ -215,6 +237,8 @@ void ControlsPanel::sync()
     _autoResize->setColor(st._autoResize ? accent : QColor::fromRgba(kDim));
     _guides->setIcon(st._showGuides ? icons::gridOn : icons::gridOff);
     _guides->setColor(st._showGuides ? accent : QColor::fromRgba(kDim));
+    _autoResize->setChecked(st._autoResize);
+    _guides->setChecked(st._showGuides);
 
     if (_inlineStyle)
         _inlineStyle->sync();
