@@ -499,7 +499,7 @@ int estimatedHtmlNesting(QByteArrayView markup, int stopAbove)
             qsizetype end = find(at, "</");
             while (end < size && !endsHere(end))
                 end = find(end + 2, "</");
-            at = end;
+            at = find(end, ">"); // past the end tag, which closes nothing counted
             continue;
         }
         if (name == "plaintext")

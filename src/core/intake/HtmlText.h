@@ -13,7 +13,7 @@ namespace tevilo {
 // honest chapters always reads; a hostile chapter ends the book with its
 // error once its own time is up.
 inline constexpr std::chrono::milliseconds kHtmlParseTimeBase{5000};
-inline constexpr std::chrono::milliseconds kHtmlParseTimePerMiB{2000};
+inline constexpr std::chrono::milliseconds kHtmlParseTimePerMiB{1000};
 std::chrono::milliseconds htmlParseTimeLimit(qsizetype markupBytes);
 
 // How deep a chapter may nest the elements that the HTML5 parser keeps open.
