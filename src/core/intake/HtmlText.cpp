@@ -403,7 +403,8 @@ bool isAsciiLetter(char c)
 
 std::chrono::milliseconds htmlParseTimeLimit(qsizetype markupBytes)
 {
-    return kHtmlParseTimeBase + kHtmlParseTimePerMiB * (markupBytes / (1024 * 1024));
+    const qsizetype mebibytes = std::min<qsizetype>(markupBytes / (1024 * 1024), 1024);
+    return std::min<std::chrono::milliseconds>(kHtmlParseTimeBase + kHtmlParseTimePerMiB * mebibytes, kHtmlParseTimeCeiling);
 }
 
 QByteArray htmlAsUtf8(QByteArrayView markup)
@@ -438,14 +439,15 @@ int estimatedHtmlNesting(QByteArrayView markup, int stopAbove)
         const qsizetype at = markup.indexOf(what, from);
         return at < 0 ? size : at;
     };
+    char nameBuffer[16];
     const auto nameAt = [&](qsizetype& at) {
-        std::string name;
+        size_t length = 0;
         while (at < size && data[at] != '>' && data[at] != '/' && !std::isspace(uchar(data[at]))) {
-            if (name.size() < 16)
-                name += char(std::tolower(uchar(data[at])));
+            if (length < sizeof nameBuffer)
+                nameBuffer[length++] = char(std::tolower(uchar(data[at])));
             ++at;
         }
-        return name;
+        return std::string_view(nameBuffer, length);
     };
     int depth = 0;
     int deepest = 0;
@@ -454,7 +456,7 @@ int estimatedHtmlNesting(QByteArrayView markup, int stopAbove)
         at = find(at, "<");
         if (++at >= size)
             break;
-        if (markup.sliced(at).startsWith("!--")) {
+        if (size - at >= 3 && data[at] == '!' && data[at + 1] == '-' && data[at + 2] == '-') {
             at = find(at + 3, "-->");
             continue;
         }
@@ -467,7 +469,7 @@ int estimatedHtmlNesting(QByteArrayView markup, int stopAbove)
             ++at;
         if (at >= size || !isAsciiLetter(data[at]))
             continue;
-        const std::string name = nameAt(at);
+        const std::string_view name = nameAt(at);
         // The rest of the tag, with its attributes' quotes.
         char quote = 0;
         bool selfClosed = false;

@@ -9,11 +9,13 @@
 namespace tevilo {
 
 // How long the HTML5 parser may work on one chapter: a base, and more for a
-// larger chapter. Only the parse itself is timed, so a large book of many
-// honest chapters always reads; a hostile chapter ends the book with its
-// error once its own time is up.
-inline constexpr std::chrono::milliseconds kHtmlParseTimeBase{5000};
+// larger chapter, up to a ceiling. Only the parse itself is timed, so a large
+// book of many honest chapters always reads; a hostile chapter ends the book
+// with its error once its own time is up. The parser reads an honest
+// chapter at several megabytes a second.
+inline constexpr std::chrono::milliseconds kHtmlParseTimeBase{3000};
 inline constexpr std::chrono::milliseconds kHtmlParseTimePerMiB{1000};
+inline constexpr std::chrono::milliseconds kHtmlParseTimeCeiling{20000};
 std::chrono::milliseconds htmlParseTimeLimit(qsizetype markupBytes);
 
 // How deep a chapter may nest the elements that the HTML5 parser keeps open.

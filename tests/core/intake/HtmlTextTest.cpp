@@ -51,9 +51,10 @@ TEST(HtmlText, StopsAParseThatRunsPastItsTime)
         EXPECT_EQ(e.description(),
                   QStringLiteral("a chapter takes too long to parse; it nests its elements deeper than any book does"));
     }
-    // The time grows with the chapter.
+    // The time grows with the chapter, up to its ceiling.
     EXPECT_EQ(htmlParseTimeLimit(100), kHtmlParseTimeBase);
     EXPECT_EQ(htmlParseTimeLimit(10 * 1024 * 1024), kHtmlParseTimeBase + 10 * kHtmlParseTimePerMiB);
+    EXPECT_EQ(htmlParseTimeLimit(128 * 1024 * 1024), kHtmlParseTimeCeiling);
 }
 
 } // namespace
