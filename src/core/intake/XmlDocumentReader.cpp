@@ -150,7 +150,7 @@ qint64 declaredEntityExpansion(const QXmlStreamEntityDeclarations& declarations,
     }
 
     // Each entity's full size, depth first without recursion: declarations
-    // may chain as deep as the document is long. A cycle saturates.
+    // may chain as deep as the document is long.
     for (size_t start = 0; start < entities.size(); ++start) {
         if (entities[start].state == 2)
             continue;
@@ -175,7 +175,8 @@ qint64 declaredEntityExpansion(const QXmlStreamEntityDeclarations& declarations,
             if (child.state == 2) {
                 e.size = saturatingAdd(e.size, child.size, cap);
             } else if (child.state == 1) {
-                e.size = cap;
+                // A declaration that refers to itself never expands: the XML
+                // reader stops at it with an error of its own.
             } else {
                 child.state = 1;
                 child.size = child.literal;

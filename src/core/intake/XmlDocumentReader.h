@@ -58,7 +58,8 @@ private:
 // The characters that the declared entities add when `document` (its bytes)
 // is read from character `from` on (the end of its DTD): for each reference
 // to a declared entity, the size of its full expansion. The sum saturates at
-// `cap`, as does a declaration that refers to itself.
+// `cap`. A declaration that refers to itself adds nothing: it is an error the
+// XML reader stops at.
 qint64 declaredEntityExpansion(const QXmlStreamEntityDeclarations& declarations, QByteArrayView document,
                                qint64 from, qint64 cap);
 

@@ -364,6 +364,11 @@ TEST(EpubText, RefusesEntitiesOnlyForTheirExpansion)
     const QByteArray strayAmpersand
         = "<?xml version=\"1.0\"?><!DOCTYPE html [<!ENTITY pub \"Press\">]><html><body><p>AT&T &pub;</p></body></html>";
     EXPECT_EQ(readChapter(strayAmpersand), QStringLiteral("AT&T &pub;"));
+    // An entity that refers to itself never expands; the chapter is broken,
+    // not hostile.
+    const QByteArray selfReference
+        = "<?xml version=\"1.0\"?><!DOCTYPE html [<!ENTITY e \"a&e;\">]><html><body><p>&e; x</p></body></html>";
+    EXPECT_EQ(readChapter(selfReference), QStringLiteral("&e; x"));
 
     // Ten levels of ten references each, never used: nothing expands.
     QByteArray unusedLaughs = "<?xml version=\"1.0\"?><!DOCTYPE html [<!ENTITY l0 \"lol\">";
