@@ -203,6 +203,11 @@ const GumboOutput* parseUntil(GumboArena& arena, const GumboOptions& options, co
     return gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
 }
 
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 // The HTML5 parser ends a doctype at its first ">", so the entity
 // declarations of an XHTML chapter's internal subset would come out as text.
 void dropInternalSubset(QByteArray& markup)
@@ -225,6 +230,48 @@ void dropInternalSubset(QByteArray& markup)
     }
 }
 
+// XHTML writes an empty title or an external script as "<title/>" or
+// "<script src=.../>"; the HTML5 parser ignores the slash and reads the rest
+// of the chapter as the element's text. Such tags get their end tag.
+void closeSelfClosedRawText(QByteArray& markup)
+{
+    static constexpr std::string_view kNames[]{"iframe", "noembed", "noframes", "script", "style",
+                                               "textarea", "title", "xmp"};
+    QByteArray out;
+    qsizetype copied = 0;
+    for (qsizetype at = markup.indexOf('<'); at >= 0; at = markup.indexOf('<', at + 1)) {
+        qsizetype nameEnd = at + 1;
+        while (nameEnd < markup.size() && isAsciiLetter(markup[nameEnd]))
+            ++nameEnd;
+        const QByteArray name = markup.sliced(at + 1, nameEnd - at - 1).toLower();
+        if (!sortedContains(kNames, std::string_view(name.constData(), size_t(name.size()))))
+            continue;
+        char quote = 0;
+        qsizetype end = nameEnd;
+        for (; end < markup.size(); ++end) {
+            const char c = markup[end];
+            if (quote)
+                quote = c == quote ? 0 : quote;
+            else if (c == '"' || c == '\'')
+                quote = c;
+            else if (c == '>')
+                break;
+        }
+        if (end >= markup.size())
+            break;
+        if (markup[end - 1] != '/')
+            continue;
+        out += QByteArrayView(markup).sliced(copied, end + 1 - copied);
+        out += "</" + name + ">";
+        copied = end + 1;
+        at = end;
+    }
+    if (copied == 0)
+        return;
+    out += QByteArrayView(markup).sliced(copied);
+    markup = std::move(out);
+}
+
 std::string lowerTagName(const GumboElement& element)
 {
     if (element.tag != GUMBO_TAG_UNKNOWN)
@@ -242,6 +289,7 @@ QString htmlBodyText(QByteArrayView markup, std::chrono::nanoseconds timeLimit)
     // The buffer stays alive as long as the tree, which points into it.
     QByteArray utf8 = htmlAsUtf8(markup);
     dropInternalSubset(utf8);
+    closeSelfClosedRawText(utf8);
     if (estimatedHtmlNesting(utf8, kHtmlNestingLimit) > kHtmlNestingLimit)
         throw EpubError(QStringLiteral("a chapter nests its elements more than %1 deep, deeper than any book does")
                             .arg(kHtmlNestingLimit));
@@ -393,11 +441,6 @@ static_assert(std::is_sorted(std::begin(kNotNesting), std::end(kNotNesting)));
 // end tag.
 constexpr std::string_view kRawText[]{"iframe", "noembed", "noframes", "script", "style", "textarea", "title", "xmp"};
 static_assert(std::is_sorted(std::begin(kRawText), std::end(kRawText)));
-
-bool isAsciiLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 } // namespace
 

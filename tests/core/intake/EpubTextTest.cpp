@@ -252,6 +252,10 @@ TEST(EpubText, TakesTheBodysTextContent)
          "<!DOCTYPE html><html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>a&nbsp;b&eacute;</p></body></html>",
          QStringLiteral("a b\u00e9")},
         {"tag soup", "<html><body><p>one<p>two<br>three<div>four", QStringLiteral("one two three four")},
+        {"broken XHTML with an empty title and an external script",
+         "<?xml version=\"1.0\"?><!DOCTYPE html [<!ENTITY pub \"P\">]><html><head><TITLE/><script "
+         "src=\"a/>b.js\" /><title>t</title></head><body><p>AT&T</p><style/><p>&pub;</p></body></html>",
+         QStringLiteral("AT&T &pub;")},
         {"no body element in XML", "<?xml version=\"1.0\"?><doc><p>x</p></doc>", QStringLiteral("No text found in EPUB.")},
         {"UTF-16 tag soup", QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char*>(u"<p>wide<br>"), 22),
          QStringLiteral("wide")},
