@@ -272,16 +272,24 @@ void closeSelfClosedRawText(QByteArray& markup)
     markup = std::move(out);
 }
 
-std::string lowerTagName(const GumboElement& element)
+ElementRole roleOf(const GumboElement& element)
 {
-    if (element.tag != GUMBO_TAG_UNKNOWN)
-        return gumbo_normalized_tagname(element.tag);
+    // The parser names the elements it knows by number; look each number up
+    // once.
+    static const std::vector<ElementRole> kRoleByTag = [] {
+        std::vector<ElementRole> roles(size_t(GUMBO_TAG_UNKNOWN) + 1, ElementRole::inlineText);
+        for (int tag = 0; tag < GUMBO_TAG_UNKNOWN; ++tag)
+            roles[size_t(tag)] = roleOf(std::string_view(gumbo_normalized_tagname(GumboTag(tag))));
+        return roles;
+    }();
+    if (element.tag < GUMBO_TAG_UNKNOWN)
+        return kRoleByTag[size_t(element.tag)];
     GumboStringPiece name = element.original_tag;
     gumbo_tag_from_original_text(&name);
     std::string lower(name.data ? name.data : "", name.data ? name.length : 0);
     for (char& c : lower)
         c = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-    return lower;
+    return roleOf(std::string_view(lower));
 }
 
 QString htmlBodyText(QByteArrayView markup, std::chrono::nanoseconds timeLimit)
@@ -345,7 +353,7 @@ QString htmlBodyText(QByteArrayView markup, std::chrono::nanoseconds timeLimit)
             text += node->v.text.text;
             break;
         case GUMBO_NODE_ELEMENT: {
-            const ElementRole role = roleOf(lowerTagName(node->v.element));
+            const ElementRole role = roleOf(node->v.element);
             if (role == ElementRole::skipped)
                 break;
             if (role == ElementRole::block) {
