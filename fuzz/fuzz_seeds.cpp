@@ -43,6 +43,23 @@ QByteArray ncxBook()
                     QStringLiteral("ncx"));
 }
 
+// A book one folder down, with a fragment manifest item, an href out of the
+// book and a Latin-1 chapter that is no XML.
+QByteArray awkwardBook()
+{
+    EpubItem part(QStringLiteral("a2"), QStringLiteral("a.xhtml#p2"), QByteArray());
+    part.hasFile = false;
+    EpubItem outside(QStringLiteral("img"), QStringLiteral("../../cover.png"), QByteArray(), QStringLiteral("image/png"),
+                     false);
+    outside.hasFile = false;
+    EpubItem percent(QStringLiteral("p"), QStringLiteral("100%.xhtml"),
+                     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><html><body><p>caf\xe9<br>cr\xe8me");
+    return makeEpub({EpubItem(QStringLiteral("a"), QStringLiteral("a.xhtml"),
+                              xhtml(QStringLiteral("<h1>Loomings</h1><p>Call&nbsp;me<ruby>x<rt>y</rt></ruby></p>"))),
+                     part, outside, percent},
+                    QString(), QStringLiteral("epub/"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,7 +84,14 @@ int main(int argc, char** argv)
     put(root + QStringLiteral("/fuzz_utf8"), QStringLiteral("text"), QStringLiteral("Ça va? Привет, 世界 😀").toUtf8());
     put(root + QStringLiteral("/fuzz_epub"), QStringLiteral("nested.epub"), book);
     put(root + QStringLiteral("/fuzz_epub"), QStringLiteral("ncx.epub"), ncxBook());
+    put(root + QStringLiteral("/fuzz_epub"), QStringLiteral("awkward.epub"), awkwardBook());
     put(root + QStringLiteral("/fuzz_html"), QStringLiteral("xhtml"), chapter);
+    put(root + QStringLiteral("/fuzz_html"), QStringLiteral("entities"),
+        "<?xml version=\"1.0\"?><!DOCTYPE html [<!ENTITY e \"&amp;&nbsp;\">]><html><head><title/></head><body>"
+        "<p>&e;&mdash;&LT;&foo;</p><svg><style>x</style></svg></body></html>");
+    put(root + QStringLiteral("/fuzz_html"), QStringLiteral("latin1"),
+        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\"></head>"
+        "<body><div><div><p>\x93" "caf\xe9\x94<script>'<div>'</script>");
     put(root + QStringLiteral("/fuzz_html"), QStringLiteral("soup"),
         "<!DOCTYPE html><html><body><table><tr><td>a<p>b<b>c<i>d</b>e</i><ul><li>f<li>g</ul>&eacute;</body>");
     put(root + QStringLiteral("/fuzz_pdf"), QStringLiteral("two-pages.pdf"), pdf);

@@ -1,11 +1,11 @@
 #include "EpubBook.h"
 
 #include "EpubError.h"
+#include "XmlDocumentReader.h"
 #include "ZipArchive.h"
 
 #include <QHash>
 #include <QSet>
-#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <optional>
@@ -59,9 +59,39 @@ bool hasScheme(QStringView href)
     return false;
 }
 
-// The archive path that an href in the document at `base` names, without its
-// fragment; none for an external link or a bare fragment. An href that climbs
-// above the book's root is refused: nothing good hides there.
+// An href's %XX escapes decoded as UTF-8; a "%" without two hex digits after
+// it is a plain "%", as in "100%.xhtml".
+QString decodePercentEscapes(QStringView href)
+{
+    const QByteArray bytes = href.toUtf8();
+    if (!bytes.contains('%'))
+        return href.toString();
+    const auto hexValue = [](char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '%' && i + 2 < bytes.size() && hexValue(bytes[i + 1]) >= 0 && hexValue(bytes[i + 2]) >= 0) {
+            out += char(hexValue(bytes[i + 1]) * 16 + hexValue(bytes[i + 2]));
+            i += 2;
+        } else {
+            out += bytes[i];
+        }
+    }
+    return QString::fromUtf8(out);
+}
+
+// The path inside the book that an href in the document at `base` names,
+// without its fragment; none for an external link, a bare fragment, or an
+// href that climbs above the book's root: nothing of the book lies there, so
+// that one reference is unusable and the rest of the book reads on.
 std::optional<QString> resolveHref(const QString& baseDirectory, QStringView href)
 {
     if (const qsizetype hash = href.indexOf(QLatin1Char('#')); hash >= 0)
@@ -71,7 +101,7 @@ std::optional<QString> resolveHref(const QString& baseDirectory, QStringView hre
     href = href.trimmed();
     if (href.isEmpty() || hasScheme(href))
         return std::nullopt;
-    const QString decoded = QUrl::fromPercentEncoding(href.toUtf8());
+    const QString decoded = decodePercentEscapes(href);
     const QString full = decoded.startsWith(QLatin1Char('/')) ? decoded : baseDirectory + decoded;
     QStringList parts;
     for (const QStringView segment : QStringView(full).split(QLatin1Char('/'))) {
@@ -79,8 +109,7 @@ std::optional<QString> resolveHref(const QString& baseDirectory, QStringView hre
             continue;
         if (segment == QLatin1String("..")) {
             if (parts.isEmpty())
-                throw EpubError(QStringLiteral("the book refers to \"%1\", which lies outside the book")
-                                    .arg(href.toString()));
+                return std::nullopt;
             parts.removeLast();
             continue;
         }
@@ -91,49 +120,73 @@ std::optional<QString> resolveHref(const QString& baseDirectory, QStringView hre
     return parts.join(QLatin1Char('/'));
 }
 
-// Reads XML and keeps what the caller needs to judge its failure: a document
-// that declares entities of its own and then fails has hit the reader's
-// entity expansion limit, which a real book never does.
+// The book's files. Most books sit at the archive's root; some were zipped
+// with the folder around them, so that everything lies one folder down.
+class BookFiles {
+public:
+    explicit BookFiles(ZipArchive& archive)
+        : _archive(archive)
+    {
+        const QString container = QStringLiteral("META-INF/container.xml");
+        if (_archive.find(container))
+            return;
+        for (quint64 i = 0; i < _archive.entryCount(); ++i) {
+            const QString name = _archive.nameOf(i);
+            const qsizetype slash = name.indexOf(QLatin1Char('/'));
+            if (slash > 0 && name.sliced(slash + 1).compare(container, Qt::CaseInsensitive) == 0
+                && !name.startsWith(QLatin1String("__MACOSX/"))) {
+                _root = name.left(slash + 1);
+                return;
+            }
+        }
+    }
+
+    std::optional<quint64> find(const QString& path) const { return _archive.find(_root + path); }
+    QByteArray read(quint64 index) { return _archive.read(index); }
+
+private:
+    ZipArchive& _archive;
+    QString _root;
+};
+
+// Reads one XML document of the book and judges its failure.
 class XmlScan {
 public:
-    explicit XmlScan(const QByteArray& bytes)
-        : _reader(bytes)
+    XmlScan(const QByteArray& bytes, const QString& name)
+        : _xml(bytes, name)
     {
     }
 
+    // Throws EpubError for entity declarations past their budget.
     bool next()
     {
-        if (_reader.atEnd())
+        if (_xml.reader().atEnd())
             return false;
-        if (_reader.readNext() == QXmlStreamReader::DTD && !_reader.entityDeclarations().isEmpty())
-            _declaresEntities = true;
-        return !_reader.hasError();
+        _xml.readNext();
+        return !_xml.reader().hasError();
     }
 
-    QXmlStreamReader& reader() { return _reader; }
+    QXmlStreamReader& reader() { return _xml.reader(); }
 
-    // Throws for entity abuse always, and for any other fault when the
-    // document is one the book cannot do without.
-    bool failed(const QString& name, bool essential) const
+    // Throws for a fault when the document is one the book cannot do
+    // without; otherwise tells whether the document failed.
+    bool failed(const QString& name, bool essential)
     {
-        if (!_reader.hasError())
+        QXmlStreamReader& r = _xml.reader();
+        if (!r.hasError())
             return false;
-        if (_declaresEntities)
-            throw EpubError(QStringLiteral("%1 declares XML entities that expand without bound (%2)")
-                                .arg(name, _reader.errorString()));
         if (essential)
             throw EpubError(QStringLiteral("%1 is not well-formed XML (%2, line %3)")
-                                .arg(name, _reader.errorString())
-                                .arg(_reader.lineNumber()));
+                                .arg(name, r.errorString())
+                                .arg(r.lineNumber()));
         return true;
     }
 
 private:
-    QXmlStreamReader _reader;
-    bool _declaresEntities = false;
+    XmlDocumentReader _xml;
 };
 
-QByteArray readEntry(ZipArchive& archive, const QString& path, const QString& missing)
+QByteArray readEntry(BookFiles& archive, const QString& path, const QString& missing)
 {
     const std::optional<quint64> index = archive.find(path);
     if (!index)
@@ -141,11 +194,12 @@ QByteArray readEntry(ZipArchive& archive, const QString& path, const QString& mi
     return archive.read(*index);
 }
 
-QString packagePath(ZipArchive& archive)
+QString packagePath(BookFiles& archive)
 {
     const QString name = QStringLiteral("META-INF/container.xml");
     XmlScan xml(readEntry(archive, name,
-                          QStringLiteral("the archive holds no META-INF/container.xml, so it is no EPUB book")));
+                          QStringLiteral("the archive holds no META-INF/container.xml, so it is no EPUB book")),
+                name);
     QString fallback;
     while (xml.next()) {
         QXmlStreamReader& r = xml.reader();
@@ -165,10 +219,11 @@ QString packagePath(ZipArchive& archive)
     return fallback;
 }
 
-Package readPackage(ZipArchive& archive, const QString& opfPath)
+Package readPackage(BookFiles& archive, const QString& opfPath)
 {
     XmlScan xml(readEntry(archive, opfPath,
-                          QStringLiteral("the package document %1 is missing from the book").arg(opfPath)));
+                          QStringLiteral("the package document %1 is missing from the book").arg(opfPath)),
+                opfPath);
     const QString base = directoryOf(opfPath);
     Package package;
     while (xml.next()) {
@@ -187,7 +242,9 @@ Package readPackage(ZipArchive& archive, const QString& opfPath)
             const auto properties = attributes.value(QLatin1String("properties")).split(QLatin1Char(' '));
             item.isNav = std::find(properties.cbegin(), properties.cend(), QLatin1String("nav")) != properties.cend();
             if (!package.manifest.contains(id)) {
-                package.idByPath.insert(item.path.toCaseFolded(), id);
+                const QString key = item.path.toCaseFolded();
+                if (!package.idByPath.contains(key))
+                    package.idByPath.insert(key, id);
                 package.manifest.insert(id, item);
             }
         } else if (r.name() == QLatin1String("spine")) {
@@ -222,7 +279,7 @@ bool isTocNav(const QXmlStreamAttributes& attributes)
 // order; each list item is one entry, nested lists give its sub-entries.
 std::optional<std::vector<TocEntry>> readNavToc(const QByteArray& bytes, const QString& navPath)
 {
-    XmlScan xml(bytes);
+    XmlScan xml(bytes, navPath);
     const QString base = directoryOf(navPath);
     std::vector<TocEntry> entries;
     std::vector<size_t> openItems;
@@ -265,7 +322,7 @@ std::optional<std::vector<TocEntry>> readNavToc(const QByteArray& bytes, const Q
 // The navPoints of an EPUB 2 NCX, in document order, nested as they stand.
 std::optional<std::vector<TocEntry>> readNcxToc(const QByteArray& bytes, const QString& ncxPath)
 {
-    XmlScan xml(bytes);
+    XmlScan xml(bytes, ncxPath);
     const QString base = directoryOf(ncxPath);
     std::vector<TocEntry> entries;
     std::vector<size_t> openPoints;
@@ -291,7 +348,7 @@ std::optional<std::vector<TocEntry>> readNcxToc(const QByteArray& bytes, const Q
     return entries;
 }
 
-std::vector<TocEntry> readToc(ZipArchive& archive, const Package& package)
+std::vector<TocEntry> readToc(BookFiles& archive, const Package& package)
 {
     for (const ManifestItem& item : package.manifest) {
         if (!item.isNav)
@@ -315,36 +372,40 @@ std::vector<TocEntry> readToc(ZipArchive& archive, const Package& package)
 
 EpubBook EpubBook::open(QByteArray bytes)
 {
-    ZipArchive archive(std::move(bytes), kEpubInflateBudget);
+    ZipArchive zip(std::move(bytes), kEpubInflateBudget);
+    BookFiles archive(zip);
     const std::optional<QString> opfPath = resolveHref(QString(), packagePath(archive));
     if (!opfPath)
         throw EpubError(QStringLiteral("META-INF/container.xml names no package document"));
     const Package package = readPackage(archive, *opfPath);
     const std::vector<TocEntry> toc = readToc(archive, package);
 
-    const auto readableId = [&package](const QString& path) -> QString {
-        const QString id = package.idByPath.value(path.toCaseFolded());
-        const auto item = package.manifest.constFind(id);
+    // A document is known by its path: manifest items that name one file
+    // with different fragments ("a.xhtml", "a.xhtml#p2") are one document.
+    // The key is empty for whatever is no readable content document.
+    const auto documentKey = [&package](const QString& path) -> QString {
+        const QString key = path.toCaseFolded();
+        const auto item = package.manifest.constFind(package.idByPath.value(key));
         if (item == package.manifest.cend() || item->isNav || !item->isContentDocument())
             return QString();
-        return id;
+        return key;
     };
 
     // Which entry reads which document: the first entry that names it.
     struct Planned {
         int depth;
-        QString id;
+        QString key;
     };
     std::vector<Planned> planned;
     planned.reserve(toc.size());
     QSet<QString> placed;
     for (const TocEntry& entry : toc) {
-        QString id = entry.path ? readableId(*entry.path) : QString();
-        if (!id.isEmpty() && placed.contains(id))
-            id.clear();
-        if (!id.isEmpty())
-            placed.insert(id);
-        planned.push_back(Planned{entry.depth, id});
+        QString key = entry.path ? documentKey(*entry.path) : QString();
+        if (!key.isEmpty() && placed.contains(key))
+            key.clear();
+        if (!key.isEmpty())
+            placed.insert(key);
+        planned.push_back(Planned{entry.depth, key});
     }
 
     // Spine documents that no entry names follow the named one before them.
@@ -354,32 +415,35 @@ EpubBook EpubBook::open(QByteArray bytes)
     QString anchor;
     for (const SpineRef& ref : package.spine) {
         const auto item = package.manifest.constFind(ref.id);
-        if (item == package.manifest.cend() || item->isNav || !item->isContentDocument())
+        if (item == package.manifest.cend())
             continue;
-        if (named.contains(ref.id)) {
-            anchor = ref.id;
+        const QString key = documentKey(item->path);
+        if (key.isEmpty())
+            continue;
+        if (named.contains(key)) {
+            anchor = key;
             continue;
         }
-        if (!ref.linear || placed.contains(ref.id))
+        if (!ref.linear || placed.contains(key))
             continue;
-        placed.insert(ref.id);
-        (anchor.isEmpty() ? leading : followers[anchor]).append(ref.id);
+        placed.insert(key);
+        (anchor.isEmpty() ? leading : followers[anchor]).append(key);
     }
 
-    const auto markupOf = [&](const QString& id) -> QByteArray {
-        const auto index = archive.find(package.manifest.value(id).path);
+    const auto markupOf = [&](const QString& key) -> QByteArray {
+        const auto index = archive.find(package.manifest.value(package.idByPath.value(key)).path);
         return index ? archive.read(*index) : QByteArray();
     };
     EpubBook book;
-    for (const QString& id : std::as_const(leading))
-        book._chapters.push_back(EpubChapter{0, markupOf(id)});
+    for (const QString& key : std::as_const(leading))
+        book._chapters.push_back(EpubChapter{0, markupOf(key)});
     for (const Planned& p : planned) {
-        book._chapters.push_back(EpubChapter{p.depth, p.id.isEmpty() ? QByteArray() : markupOf(p.id)});
-        if (p.id.isEmpty())
+        book._chapters.push_back(EpubChapter{p.depth, p.key.isEmpty() ? QByteArray() : markupOf(p.key)});
+        if (p.key.isEmpty())
             continue;
         const int followerDepth = p.depth < INT_MAX ? p.depth + 1 : p.depth;
-        for (const QString& id : followers.value(p.id))
-            book._chapters.push_back(EpubChapter{followerDepth, markupOf(id)});
+        for (const QString& key : followers.value(p.key))
+            book._chapters.push_back(EpubChapter{followerDepth, markupOf(key)});
     }
     return book;
 }

@@ -29,7 +29,10 @@ inline constexpr qint64 kEpubInflateBudget = 128LL * 1024 * 1024;
 // navigation document, else the NCX) give the chapters.
 //
 // Each content document is read once, at the first contents entry that names
-// it, so that books whose sections point into one file do not repeat it.
+// it, so that books whose sections point into one file do not repeat it; a
+// document is known by its path, whatever fragment an href or a manifest item
+// adds. An href that climbs out of the book names nothing. A book zipped
+// inside one top folder is read from that folder.
 // Spine documents that no entry names (title pages, interludes, whole books
 // with a one-line contents) still belong to the text: each is read right after
 // the nearest named spine document before it, or first when none precedes it.
@@ -37,7 +40,7 @@ inline constexpr qint64 kEpubInflateBudget = 128LL * 1024 * 1024;
 class EpubBook {
 public:
     // Throws EpubError when the bytes hold no readable book, or when the
-    // book is hostile (ZIP bomb, XML entity expansion, paths out of the book).
+    // book is hostile (ZIP bomb, XML entity expansion).
     static EpubBook open(QByteArray bytes);
 
     const EpubChapterList& chapters() const noexcept { return _chapters; }

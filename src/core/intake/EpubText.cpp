@@ -32,8 +32,7 @@ QFuture<QString> _extractEpubText(const PickedFile& file)
     });
 }
 
-void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer,
-                             std::chrono::steady_clock::time_point deadline)
+void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer)
 {
     if (!chapters)
         return;
@@ -42,7 +41,7 @@ void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer,
     for (const EpubChapter& chapter : *chapters) {
         if (chapter.markup.isEmpty())
             continue;
-        const QString body = bodyTextContent(chapter.markup, deadline);
+        const QString body = bodyTextContent(chapter.markup);
         const QStringView text = trimmed(body);
         if (text.isEmpty())
             continue;
@@ -74,10 +73,9 @@ QString collapseSeparators(QStringView text)
 QString _extractEpubTextInWorker(const QByteArray& bytes)
 {
     try {
-        const auto deadline = std::chrono::steady_clock::now() + kHtmlParseTimeLimit;
         const EpubBook book = EpubBook::open(bytes);
         QString buffer;
-        _appendEpubChaptersText(&book.chapters(), buffer, deadline);
+        _appendEpubChaptersText(&book.chapters(), buffer);
         const QString text = collapseSeparators(buffer);
         return text.isEmpty() ? noTextInEpubText() : text;
     } catch (const EpubError& e) {

@@ -7,8 +7,6 @@
 #include <QFuture>
 #include <QString>
 
-#include <chrono>
-
 namespace tevilo {
 
 // The fixed texts that EPUB and PDF extraction give instead of failing; the
@@ -27,9 +25,8 @@ QString _extractEpubTextInWorker(const QByteArray& bytes);
 
 // Appends each chapter's trimmed body text followed by "\n\n", skipping
 // chapters without text, depth first as the list stands. A null list adds
-// nothing. The HTML5 parser must be done by `deadline`.
-void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer,
-                             std::chrono::steady_clock::time_point deadline);
+// nothing. Throws EpubError as bodyTextContent() does.
+void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer);
 
 // Every maximal run of separators becomes one space, then the text is
 // trimmed.

@@ -82,6 +82,12 @@ QString ZipArchive::nameOf(quint64 index) const
     return name ? QString::fromUtf8(name) : QString();
 }
 
+quint64 ZipArchive::entryCount() const
+{
+    const zip_int64_t count = zip_get_num_entries(_archive.get(), 0);
+    return count > 0 ? quint64(count) : 0;
+}
+
 QByteArray ZipArchive::read(quint64 index)
 {
     const auto bomb = [this] {

@@ -33,6 +33,7 @@ public:
     QByteArray read(quint64 index);
 
     QString nameOf(quint64 index) const;
+    quint64 entryCount() const;
 
 private:
     struct Closer {

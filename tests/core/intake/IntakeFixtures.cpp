@@ -61,7 +61,7 @@ QByteArray navDocument(const QString& listMarkup)
         .toUtf8();
 }
 
-QByteArray makeEpub(const std::vector<EpubItem>& items, const QString& spineToc)
+QByteArray makeEpub(const std::vector<EpubItem>& items, const QString& spineToc, const QString& folder)
 {
     QString manifest;
     QString spine;
@@ -80,14 +80,16 @@ QByteArray makeEpub(const std::vector<EpubItem>& items, const QString& spineToc)
                                  spineToc.isEmpty() ? QString() : QStringLiteral(" toc=\"%1\"").arg(spineToc), spine);
     std::vector<ZipEntry> entries{
         {QStringLiteral("mimetype"), "application/epub+zip", true},
-        {QStringLiteral("META-INF/container.xml"),
+        {folder + QStringLiteral("META-INF/container.xml"),
          "<?xml version=\"1.0\"?><container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">"
          "<rootfiles><rootfile full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package+xml\"/>"
          "</rootfiles></container>"},
-        {QStringLiteral("OEBPS/content.opf"), opf.toUtf8()},
+        {folder + QStringLiteral("OEBPS/content.opf"), opf.toUtf8()},
     };
-    for (const EpubItem& item : items)
-        entries.push_back({QStringLiteral("OEBPS/") + item.href, item.data});
+    for (const EpubItem& item : items) {
+        if (item.hasFile)
+            entries.push_back({folder + QStringLiteral("OEBPS/") + (item.file.isEmpty() ? item.href : item.file), item.data});
+    }
     return makeZip(entries);
 }
 

@@ -62,8 +62,12 @@ struct EpubItem {
     QString properties;
     bool inSpine = true;
     bool linear = true;
+    QString file;      // the entry's name under OEBPS/, when it differs from href
+    bool hasFile = true;
 };
-QByteArray makeEpub(const std::vector<EpubItem>& items, const QString& spineToc = QString());
+// `folder` puts the whole book one folder down in the archive ("epub/").
+QByteArray makeEpub(const std::vector<EpubItem>& items, const QString& spineToc = QString(),
+                    const QString& folder = QString());
 
 // An XHTML chapter whose body holds `bodyMarkup`.
 QByteArray xhtml(const QString& bodyMarkup);
