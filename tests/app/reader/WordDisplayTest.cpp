@@ -353,8 +353,9 @@ TEST(WordDisplay, RightToLeftWordsStayWholeWithTheAnchorGlyphOnTheFocusPoint)
         for (const QChar c : word)
             apart += fm.horizontalAdvance(c);
         EXPECT_NEAR(laid.widths().total(), whole, 2.5);
-        if (word.front().script() == QChar::Script_Arabic)
+        if (word.front().script() == QChar::Script_Arabic) {
             EXPECT_GT(std::abs(apart - whole), 10.0);
+        }
 
         // Hebrew letters do not join: the drawing is Qt's own, letter for
         // letter, so the order is right.
@@ -397,10 +398,11 @@ TEST(WordDisplay, VeryLongWordShowsItsVisiblePartAroundTheAnchorLetter)
         const double W = 700.0;
         const AlignedWord laid = AlignedWord::layout(word, style, W);
         EXPECT_TRUE(laid.isClipped());
-        if (!autoResize)
+        if (!autoResize) {
             EXPECT_NEAR(laid.anchorLeft() + laid.anchorAdvance() / 2.0, W / 2.0, 1e-6);
-        else
+        } else {
             EXPECT_EQ(laid.placement().fontSize, 1.0);
+        }
         QImage image = blackImage(QSize(int(W), int(laid.boxSize().height()) + 40));
         {
             QPainter painter(&image);
