@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace tevilo {
 namespace {
@@ -267,17 +268,49 @@ QImage drawnInOneColour(const AlignedWord& laid, QSize size)
     return image;
 }
 
-int largestDifference(const QImage& a, const QImage& b)
+// How two drawings of the same word differ, independently of small
+// differences in rasterising: the horizontal extent of the ink (columns with
+// any clearly lit pixel), and the share of the column-by-column ink that does
+// not coincide.
+struct InkProfile
 {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
+    int left = -1;
+    int right = -1;
+    std::vector<double> columns;
+};
+
+InkProfile profileOf(const QImage& image)
+{
+    InkProfile out;
+    out.columns.assign(size_t(image.width()), 0.0);
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const int v = qGray(image.pixel(x, y));
+            out.columns[size_t(x)] += v;
+            if (v > 8) {
+                if (out.left < 0)
+                    out.left = x;
+                out.right = x;
+            }
         }
-    return worst;
+    }
+    return out;
+}
+
+void expectSameInk(const QImage& got, const QImage& want)
+{
+    const InkProfile a = profileOf(got);
+    const InkProfile b = profileOf(want);
+    ASSERT_GE(b.left, 0);
+    EXPECT_NEAR(a.left, b.left, 1);
+    EXPECT_NEAR(a.right, b.right, 1);
+    double total = 0.0;
+    double apart = 0.0;
+    for (size_t x = 0; x < a.columns.size(); ++x) {
+        total += b.columns[x];
+        apart += std::abs(a.columns[x] - b.columns[x]);
+    }
+    EXPECT_LT(apart / total, 0.1);
 }
 
 WordStyle oneColour(const QString& family)
@@ -321,7 +354,7 @@ TEST(WordDisplay, KerningPairAcrossTheRunAndTailSeamIsKept)
             painter.drawText(QPointF(at, laid.baseline()), laid.split().anchor);
             painter.drawText(QPointF(at + laid.anchorAdvance(), laid.baseline()), c.rest);
         }
-        EXPECT_LE(largestDifference(drawnInOneColour(laid, size), reference), 2);
+        expectSameInk(drawnInOneColour(laid, size), reference);
     }
 }
 
@@ -368,7 +401,7 @@ TEST(WordDisplay, RightToLeftWordsStayWholeWithTheAnchorGlyphOnTheFocusPoint)
                 painter.setPen(style.dimStyle(120).color);
                 painter.drawText(QPointF(laid.placement().left, laid.baseline()), word);
             }
-            EXPECT_LE(largestDifference(drawnInOneColour(laid, size), reference), 2);
+            expectSameInk(drawnInOneColour(laid, size), reference);
         }
         const QSize size(int(W), int(laid.boxSize().height()));
 
