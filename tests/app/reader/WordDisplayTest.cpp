@@ -218,42 +218,47 @@ TEST(WordDisplay, ShrunkWordEndsAtTheEdgeAndItsAnchorLetterWhereComputed)
     const double widths[] = {500.0, 333.5, 777.0};
     for (const char16_t* family : families) {
         for (const double W : widths) {
-            SCOPED_TRACE(testing::Message() << QString::fromUtf16(family).toStdString() << " W=" << W);
-            const WordStyle style = styleFor(QString::fromUtf16(family), false, true);
-            const AlignedWord laid = AlignedWord::layout(word, style, W);
-            const WordPlacement& p = laid.placement();
-            ASSERT_LT(p.scale, 1.0);
-            ASSERT_NE(p.fontSize, std::round(p.fontSize));
-            EXPECT_NEAR(p.left, 0.0, 1e-9);
+            for (const bool bold : {false, true}) {
+                SCOPED_TRACE(testing::Message() << QString::fromUtf16(family).toStdString() << " W=" << W
+                                                << (bold ? " 900" : " 400"));
+                const WordStyle style = styleFor(QString::fromUtf16(family), bold, true);
+                const AlignedWord laid = AlignedWord::layout(word, style, W);
+                const WordPlacement& p = laid.placement();
+                ASSERT_LT(p.scale, 1.0);
+                ASSERT_NE(p.fontSize, std::round(p.fontSize));
+                EXPECT_NEAR(p.left, 0.0, 1e-9);
 
-            QImage image = fineImage(W + 60.0, p.boxHeight + 40.0);
-            {
-                QPainter painter(&image);
-                laid.paint(painter, QPointF(0.0, 20.0));
+                QImage image = fineImage(W + 60.0, p.boxHeight + 40.0);
+                {
+                    QPainter painter(&image);
+                    laid.paint(painter, QPointF(0.0, 20.0));
+                }
+
+                // Where the last letter's ink ends at that size: its advance ends
+                // at W, less its right side bearing scaled down from the size the
+                // font gives exactly.
+                const QFont whole = FontLoader::font(style.fontFamily, 400, 64);
+                const QString last = word.right(1);
+                const QFontMetricsF wholeMetrics(whole);
+                const double bearing = wholeMetrics.horizontalAdvance(last) - wholeMetrics.boundingRect(last).right();
+                EXPECT_NEAR(inkRight(image), W - bearing * p.fontSize / 64.0, 0.5);
+
+                // The anchor letter's ink, against the same letter drawn alone at
+                // the whole size with its advance's middle at a known point.
+                const WordTextStyle lit = style.anchorStyle(64.0);
+                const QString anchor = laid.split().anchor;
+                QImage alone = fineImage(400.0, 200.0);
+                {
+                    QPainter painter(&alone);
+                    painter.setFont(lit.font);
+                    painter.setPen(lit.color);
+                    const double half = QFontMetricsF(lit.font).horizontalAdvance(anchor) / 2.0;
+                    painter.drawText(QPointF(200.0 - half, 120.0), anchor);
+                }
+                const double offset = (fineAnchorCentre(alone) - 200.0) * p.fontSize / 64.0;
+                const double computed = p.left + p.scale * (laid.widths().prefix + laid.widths().anchor / 2.0);
+                EXPECT_NEAR(fineAnchorCentre(image) - offset, computed, 0.5);
             }
-
-            // Where the last letter's ink ends at that size: its advance ends
-            // at W, less its right side bearing scaled down from the size the
-            // font gives exactly.
-            const QFont whole = FontLoader::font(style.fontFamily, 400, 64);
-            const QString last = word.right(1);
-            const double bearing = QFontMetricsF(whole).horizontalAdvance(last) - QFontMetricsF(whole).boundingRect(last).right();
-            EXPECT_NEAR(inkRight(image), W - bearing * p.fontSize / 64.0, 0.5);
-
-            // The anchor letter's ink, against the same letter drawn alone at
-            // the whole size with its advance's middle at a known point.
-            const WordTextStyle lit = style.anchorStyle(64.0);
-            const QString anchor = laid.split().anchor;
-            QImage alone = fineImage(400.0, 200.0);
-            {
-                QPainter painter(&alone);
-                painter.setFont(lit.font);
-                painter.setPen(lit.color);
-                painter.drawText(QPointF(200.0 - QFontMetricsF(lit.font).horizontalAdvance(anchor) / 2.0, 120.0), anchor);
-            }
-            const double offset = (fineAnchorCentre(alone) - 200.0) * p.fontSize / 64.0;
-            const double computed = p.left + p.scale * (laid.widths().prefix + laid.widths().anchor / 2.0);
-            EXPECT_NEAR(fineAnchorCentre(image) - offset, computed, 0.5);
         }
     }
 }
