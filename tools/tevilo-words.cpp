@@ -5,7 +5,8 @@
 //
 // With --anchor each line instead holds the word cut around its anchor
 // letter: prefix, anchor letter, run and tail, separated by tabs (an empty
-// piece is an empty field), so the cut can be checked against a text.
+// piece is an empty field), so the cut can be checked against a text. An
+// emoji, a flag or a letter with its combining accents is never cut in two.
 #include "AnchorSplit.h"
 #include "WordList.h"
 
@@ -62,8 +63,7 @@ int main(int argc, char** argv)
     for (qsizetype i = 0; i < words.size(); ++i) {
         if (anchor) {
             const tevilo::AnchorSplit s = tevilo::AnchorSplit::of(words.at(i), aperture, axis);
-            // A cut between surrogate halves leaves lone halves, which UTF-8
-            // cannot carry: Qt writes each as "?".
+            // The cut keeps whole characters, so every piece is valid UTF-8.
             out += s.prefix.toUtf8() + '\t' + s.anchor.toUtf8() + '\t' + s.run.toUtf8() + '\t' +
                    s.tail.toUtf8();
         } else {

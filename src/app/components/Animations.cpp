@@ -25,6 +25,10 @@ AnimatedValue::AnimatedValue(int durationMs, double initial, QObject* parent)
 {
     _anim.setEasingCurve(QEasingCurve::Linear);
     connect(&_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        // Setting up the next run makes the stopped animation work out a
+        // value from its old time and old ends: not a value to show.
+        if (_restarting)
+            return;
         _value = v.toDouble();
         Q_EMIT changed(_value);
     });
@@ -44,12 +48,17 @@ void AnimatedValue::animateTo(double target, bool animate)
     if (target == _target && (isRunning() || _value == target))
         return;
     _target = target;
+    // A reversal part-way runs from where the value is, at the constant
+    // speed of a linear run: back from 34 % takes 34 % of the duration.
+    const double from = _value;
+    const double fraction = std::abs(target - from);
+    _restarting = true;
     _anim.stop();
-    // A reversal part-way keeps the constant speed of a linear run.
-    const double fraction = std::abs(target - _value);
     _anim.setDuration(std::max(1, int(std::lround(_durationMs * std::min(1.0, fraction)))));
-    _anim.setStartValue(_value);
+    _anim.setStartValue(from);
     _anim.setEndValue(target);
+    _restarting = false;
+    _value = from;
     _anim.start();
 }
 

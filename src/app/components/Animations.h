@@ -40,6 +40,7 @@ private:
     int _durationMs;
     double _value;
     double _target;
+    bool _restarting = false;
 };
 
 } // namespace tevilo

@@ -75,9 +75,30 @@ GlassContainer::GlassContainer(const Params& params, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(rounded(_params.padding));
     layout->setSpacing(0);
-    if (_params.child)
+    if (_params.child) {
         layout->addWidget(_params.child);
+        // The child is clipped to the rounded shape too: a scroll bar or a
+        // filled child would otherwise cover the corners.
+        _params.child->installEventFilter(this);
+    }
     _watchBeneath();
+}
+
+void GlassContainer::_clipChild()
+{
+    QWidget* child = _params.child;
+    if (!child)
+        return;
+    const QPainterPath outline = shape();
+    const QRectF childRect = QRectF(child->geometry());
+    if (childRect.isEmpty() || outline.contains(childRect)) {
+        child->clearMask();
+        return;
+    }
+    // The pixels whose middles lie inside the shape; the panel's own
+    // anti-aliased edge is drawn beneath them.
+    const QPolygon polygon = outline.translated(-childRect.topLeft()).toFillPolygon().toPolygon();
+    child->setMask(QRegion(polygon, Qt::WindingFill));
 }
 
 GlassContainer::~GlassContainer()
@@ -278,6 +299,7 @@ void GlassContainer::resizeEvent(QResizeEvent* event)
 {
     ++_generation;
     QWidget::resizeEvent(event);
+    _clipChild();
 }
 
 void GlassContainer::moveEvent(QMoveEvent* event)
@@ -349,6 +371,11 @@ bool GlassContainer::eventFilter(QObject* watched, QEvent* event)
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w)
         return false;
+    if (w == _params.child) {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            _clipChild();
+        return false;
+    }
     const bool isAncestor = w->isAncestorOf(this);
     switch (event->type()) {
     case QEvent::Paint:

@@ -25,7 +25,9 @@ struct CornerRadii
 
 // The frosted-glass panel: a rounded pane that blurs whatever lies beneath it,
 // lays a light tint and a faint white hairline over the blur, and holds one
-// child inset by the padding.
+// child inset by the padding. Nothing of the panel or its child is drawn
+// outside the rounded shape: where the shape cuts into the child, the child
+// is masked to it.
 //
 // Place it like any widget: as a child of the screen (or of the layer that
 // paints the backdrop), sized by a layout or by setGeometry()/move(). Its
@@ -89,6 +91,7 @@ private:
     QPoint _parentOrigin() const;
     QImage _captureBackdrop(const QRect& windowRect, qreal dpr);
     void _composeCache(qreal dpr);
+    void _clipChild();
     void _watchBeneath();
     void _unwatch();
     void _onBeneathPainted(QWidget* widget, const QRegion& region);

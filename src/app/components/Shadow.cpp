@@ -42,3 +42,50 @@ void paintBoxShadow(QPainter& p, const QRectF& rect, double radius, double blur,
 }
 
 } // namespace tevilo
+
+#include "BoxBlur.h"
+
+namespace tevilo {
+
+BoxShadow::BoxShadow(double radius, double blur, QColor color, double spread)
+    : _radius(radius)
+    , _blur(blur)
+    , _color(color)
+    , _spread(spread)
+{
+}
+
+double BoxShadow::reach() const
+{
+    // Three standard deviations hold all but a thousandth of the blur.
+    return _spread + 3.0 * (_blur / 2.0) + 1.0;
+}
+
+void BoxShadow::paint(QPainter& p, const QRectF& rect)
+{
+    if (rect.isEmpty() || _color.alpha() == 0)
+        return;
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const double margin = std::ceil(reach());
+    if (_image.isNull() || rect.size() != _size || dpr != _dpr) {
+        _size = rect.size();
+        _dpr = dpr;
+        const QSizeF logical = _size + QSizeF(2.0 * margin, 2.0 * margin);
+        _image = QImage((logical * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        _image.setDevicePixelRatio(dpr);
+        _image.fill(Qt::transparent);
+        {
+            QPainter ip(&_image);
+            ip.setRenderHint(QPainter::Antialiasing);
+            ip.setPen(Qt::NoPen);
+            ip.setBrush(_color);
+            const QRectF shape = QRectF(QPointF(margin, margin), _size).adjusted(-_spread, -_spread, _spread, _spread);
+            const double r = std::max(0.0, _radius + _spread);
+            ip.drawRoundedRect(shape, r, r);
+        }
+        _image = BoxBlur::blur(_image, _blur / 2.0 * dpr);
+    }
+    p.drawImage(rect.topLeft() - QPointF(margin, margin), _image);
+}
+
+} // namespace tevilo

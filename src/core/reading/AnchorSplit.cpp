@@ -1,8 +1,43 @@
 #include "AnchorSplit.h"
 
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 #include <cmath>
 
 namespace tevilo {
+namespace {
+
+// The grapheme cluster (a user-perceived character: a letter with its
+// combining marks, an emoji with its modifiers, a flag) that holds the code
+// unit at `pos`, as [start, end). Only a window around the position is
+// examined, widened while the cluster reaches its edge, so that a word of
+// millions of letters costs no more than a short one.
+std::pair<qsizetype, qsizetype> clusterAround(QStringView word, qsizetype pos)
+{
+    const qsizetype length = word.size();
+    qsizetype reach = 32;
+    for (;;) {
+        qsizetype lo = std::max<qsizetype>(0, pos - reach);
+        const qsizetype hi = std::min(length, pos + 1 + reach);
+        // A window never starts on the second half of a surrogate pair.
+        if (lo > 0 && word[lo].isLowSurrogate())
+            --lo;
+        const QStringView window = word.sliced(lo, hi - lo);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window.data(), int(window.size()));
+        finder.setPosition(int(pos - lo));
+        const qsizetype start = finder.isAtBoundary() ? pos - lo : qsizetype(finder.toPreviousBoundary());
+        finder.setPosition(int(pos - lo));
+        const qsizetype end = finder.toNextBoundary();
+        const bool cutAtStart = start <= 0 && lo > 0;
+        const bool cutAtEnd = end >= window.size() && hi < length;
+        if ((!cutAtStart && !cutAtEnd) || reach >= length)
+            return {lo + std::max<qsizetype>(start, 0), end < 0 ? hi : lo + end};
+        reach *= 4;
+    }
+}
+
+} // namespace
 
 AnchorSplit AnchorSplit::of(QStringView word, double aperture, double axis)
 {
@@ -32,19 +67,25 @@ AnchorSplit AnchorSplit::of(QStringView word, double aperture, double axis)
     if (a < 0.0)
         a = 0.0;
 
-    const qsizetype anchorAt = qsizetype(a);
-    out.anchorIndex = anchorAt;
-    out.prefix = word.first(anchorAt).toString();
-    out.anchor = word.sliced(anchorAt, 1).toString();
-    const QStringView rest = word.sliced(anchorAt + 1);
-    const double h = d - 1.0;
-    if (h <= 0.0) {
-        out.tail = rest.toString();
-    } else if (h < double(rest.size())) {
-        out.run = rest.first(qsizetype(h)).toString();
-        out.tail = rest.sliced(qsizetype(h)).toString();
+    // The arithmetic counts code units; the letter drawn on the focus point is
+    // the whole character that holds unit a, so that no character is cut in two.
+    const qsizetype unit = qsizetype(a);
+    const auto [anchorStart, anchorEnd] = clusterAround(word, unit);
+    out.anchorIndex = anchorStart;
+    out.prefix = word.first(anchorStart).toString();
+    out.anchor = word.sliced(anchorStart, anchorEnd - anchorStart).toString();
+
+    // The run reaches h = d - 1 units past unit a, then on to the end of the
+    // character it ends in.
+    const double h = std::max(d - 1.0, 0.0);
+    qsizetype runEnd = std::min(length, unit + 1 + qsizetype(h));
+    if (runEnd > anchorEnd && runEnd < length)
+        runEnd = clusterAround(word, runEnd - 1).second;
+    if (runEnd > anchorEnd) {
+        out.run = word.sliced(anchorEnd, runEnd - anchorEnd).toString();
+        out.tail = word.sliced(runEnd).toString();
     } else {
-        out.run = rest.toString();
+        out.tail = word.sliced(anchorEnd).toString();
     }
     return out;
 }

@@ -7,17 +7,17 @@ namespace tevilo {
 
 // A word cut around its anchor letter: the letter that sits on the focus
 // point, the run of letters after it that shares its highlight, and the dim
-// letters on either side. Positions count UTF-16 code units, so a character
-// outside the Basic Multilingual Plane may be cut between its two halves;
-// the reader measures and draws whatever the cut leaves.
+// letters on either side. The arithmetic counts UTF-16 code units; the cuts
+// then move to whole characters (grapheme clusters), so an emoji, a flag or a
+// letter with a combining accent is never cut in two.
 struct AnchorSplit
 {
     QString prefix; // before the anchor letter, dim
-    QString anchor; // one code unit, highlighted; empty only for an empty word
+    QString anchor; // one character, highlighted; empty only for an empty word
     QString run;    // highlighted letters right after the anchor letter
     QString tail;   // dim letters after the run
 
-    qsizetype anchorIndex = 0;
+    qsizetype anchorIndex = 0; // where the anchor letter starts, in code units
 
     // Everything right of the anchor letter, drawn as one line.
     QString rest() const { return run + tail; }

@@ -155,6 +155,31 @@ TEST(GlassContainer, LeavesEverythingOutsideTheRoundedCornersUntouched)
     EXPECT_NE(shot.pixel(r.bottomLeft()), kBackground.rgb());
 }
 
+// The child is clipped to the rounded shape as well: a child that fills the
+// panel (a scroll bar at its edge, say) leaves the corners untouched, and
+// keeps them so when the panel is resized.
+TEST(GlassContainer, ChildIsClippedToTheRoundedCorners)
+{
+    Backdrop parent(flat({360, 220}, kBackground));
+    auto* child = new QWidget;
+    child->setAutoFillBackground(true);
+    QPalette pal = child->palette();
+    pal.setColor(QPalette::Window, Qt::red);
+    child->setPalette(pal);
+    GlassContainer::Params p = params(Qt::black, CornerRadii{20, 20, 0, 0});
+    p.child = child;
+    GlassContainer panel(p, &parent);
+    for (const QRect r : {kPanel, QRect(40, 30, 200, 150)}) {
+        panel.setGeometry(r);
+        const QImage shot = parent.grab().toImage();
+        for (QPoint q : {r.topLeft(), r.topLeft() + QPoint(3, 2), r.topRight(), r.topRight() + QPoint(-2, 3)})
+            EXPECT_EQ(shot.pixel(q), kBackground.rgb()) << q.x() << "," << q.y();
+        // Inside the shape the child shows; the square corners are its own.
+        EXPECT_EQ(shot.pixel(r.center()), QColor(Qt::red).rgb());
+        EXPECT_EQ(shot.pixel(r.bottomLeft()), QColor(Qt::red).rgb());
+    }
+}
+
 TEST(GlassContainer, BlursStripesBeneathAndKeepsThemInPlace)
 {
     // Stripes 4 px wide in the top half, plain blue below; the panel straddles

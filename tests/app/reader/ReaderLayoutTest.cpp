@@ -179,3 +179,88 @@ TEST(ReaderLayout, WordIsCentredInTheWholeArea)
     EXPECT_DOUBLE_EQ(box.center().y() + r.screen->wordDisplay()->y(), 400.0);
     EXPECT_EQ(r.screen->wordDisplay()->width(), 1200);
 }
+
+namespace {
+
+// Collects the area of every paint event a widget receives.
+class PaintedArea : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region |= static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
+
+} // namespace
+
+// A colour picked while paused repaints the progress bar at once, not when
+// playback next moves it.
+TEST(ReaderLayout, ProgressBarTakesAPickedColourAtOnce)
+{
+    for (int width : {1200, 700}) {
+        Reader r(width, 800);
+        r.state()._togglePlayPause();
+        r.state()._togglePlayPause();
+        r.state()._onTimelineChange(100);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(r.screen.get()));
+        QApplication::processEvents();
+        PaintedArea painted;
+        r.screen->installEventFilter(&painted);
+        r.state().setState([&] { r.state()._highlightColor = 0xFFFF5252; });
+        QTRY_VERIFY(painted.region.intersects(QRect(0, 0, width / 2, 2)));
+        // And it is drawn in the new colour.
+        const QImage shot = r.screen->grab().toImage();
+        EXPECT_EQ(shot.pixel(10, 0), 0xFFFF5252u) << width;
+        r.screen->removeEventFilter(&painted);
+    }
+}
+
+// The side panel's shadow (black at alpha 0.5, blur radius 20, spread 5)
+// darkens the reading area beside the panel, strongly next to it and fading
+// to nothing some 35 pixels away.
+TEST(ReaderLayout, SidePanelCastsItsShadowBesideIt)
+{
+    Reader r(1200, 700);
+    r.state()._togglePlayPause();
+    r.state()._togglePlayPause();
+    ASSERT_TRUE(r.state()._controlsVisible);
+    const QImage shown = r.screen->grab().toImage();
+    r.state()._togglePlayPause(); // the panel goes; the same background shows
+    const QImage hidden = r.screen->grab().toImage();
+    const int edge = r.screen->width() - 350;
+    const int y = 650; // below the guides and the word
+    // The shadow's alpha at d pixels left of the panel, with the spread shape
+    // ending 5 pixels out and a Gaussian of standard deviation 10.
+    auto expectedAlpha = [](double d) { return 0.5 * 0.5 * std::erfc((d - 5.0) / (10.0 * std::sqrt(2.0))); };
+    for (const int d : {1, 5, 15}) {
+        const double ratio = double(qBlue(shown.pixel(edge - d, y))) / double(qBlue(hidden.pixel(edge - d, y)));
+        EXPECT_NEAR(ratio, 1.0 - expectedAlpha(d - 0.5), 0.08) << d;
+    }
+    EXPECT_EQ(shown.pixel(edge - 45, y), hidden.pixel(edge - 45, y));
+}
+
+// Nothing of the tall panel is drawn outside its rounded top corners, its
+// scroll bar included.
+TEST(ReaderLayout, BottomPanelKeepsItsScrollBarInsideTheRoundedCorner)
+{
+    Reader r(420, 700);
+    r.state()._togglePlayPause();
+    r.state()._togglePlayPause();
+    QWidget* panel = r.screen->controlsArea();
+    ASSERT_TRUE(panel->isVisible());
+    const QImage shot = r.screen->grab().toImage();
+    const int top = panel->y();
+    // Beside the corner's curve, and just above the panel: the same ground.
+    for (const QPoint p : {QPoint(417, top + 3), QPoint(419, top + 1), QPoint(415, top + 1), QPoint(2, top + 2)}) {
+        const QRgb got = shot.pixel(p);
+        const QRgb above = shot.pixel(p.x(), top - 2);
+        EXPECT_LE(std::abs(qRed(got) - qRed(above)) + std::abs(qGreen(got) - qGreen(above)) +
+                      std::abs(qBlue(got) - qBlue(above)),
+                  3)
+            << p.x() << "," << p.y();
+    }
+}

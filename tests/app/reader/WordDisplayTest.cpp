@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace tevilo {
 namespace {
@@ -108,7 +109,9 @@ TEST(WordDisplay, AnchorLetterAdvanceIsCentredOnHalfTheWidthInEveryFamily)
                 const auto got = anchorInkCentre(drawn);
                 const auto want = anchorInkCentre(reference);
                 ASSERT_TRUE(got && want);
-                EXPECT_NEAR(*got, *want, 1.0);
+                // Qt's drawText places heavy faces on a coarser sub-pixel
+                // grid than a glyph run; the exact check is the next test's.
+                EXPECT_NEAR(*got, *want, bold ? 1.0 : 0.5);
             }
         }
     }
@@ -174,21 +177,285 @@ TEST(WordDisplay, BoxIsTheWidthByOneAndAHalfTimesTheDrawnSize)
     EXPECT_EQ(display.heightForWidth(quarter), 96);
 }
 
-// A shrunk word is drawn at a fractional size; the letters must come out at
-// that size (not rounded, not resolved at another resolution), or the word
-// would no longer fill the width it was shrunk to.
-TEST(WordDisplay, ShrunkWordIsDrawnAtTheShrunkSize)
+// Renders at four device pixels per logical pixel, so that ink edges are
+// found to a quarter of a pixel.
+constexpr int kFine = 4;
+
+QImage fineImage(double width, double height)
 {
+    QImage image(QSize(int(std::ceil(width * kFine)), int(std::ceil(height * kFine))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kFine);
+    image.fill(Qt::black);
+    return image;
+}
+
+// The right edge of all ink, in logical pixels.
+double inkRight(const QImage& image)
+{
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0)
+                return double(x + 1) / kFine;
+    return 0.0;
+}
+
+// The weighted middle of the anchor letter's ink (green minus red), in
+// logical pixels.
+double fineAnchorCentre(const QImage& image)
+{
+    const auto c = anchorInkCentre(image);
+    return c ? *c / kFine : -1.0;
+}
+
+// A shrunk word is drawn at a fractional size, at exactly that size: its ink
+// ends at the right edge of the box it was shrunk to, and its anchor letter
+// lies where the arithmetic put it. (Rounding the drawn size to whole pixels
+// drew the 45-letter word below 12 px past a 500 px box.)
+TEST(WordDisplay, ShrunkWordEndsAtTheEdgeAndItsAnchorLetterWhereComputed)
+{
+    const QString word = u"pneumonoultramicroscopicsilicovolcanoconiosis"_qs;
+    const double widths[] = {500.0, 333.5, 777.0};
     for (const char16_t* family : families) {
-        SCOPED_TRACE(QString::fromUtf16(family).toStdString());
-        WordStyle style = styleFor(QString::fromUtf16(family), true, true);
-        const QString word = u"incomprehensibilities"_qs;
-        const double natural = AlignedWord::layout(word, style, 100000).widths().total();
-        const AlignedWord shrunk = AlignedWord::layout(word, style, std::floor(natural * 0.37));
-        const WordPlacement& p = shrunk.placement();
-        ASSERT_LT(p.scale, 0.38);
-        EXPECT_NEAR(shrunk.anchorLeft(), p.left + p.scale * shrunk.widths().prefix, 0.02 * p.width);
-        EXPECT_NEAR(shrunk.anchorAdvance(), p.scale * shrunk.widths().anchor, 0.05 * shrunk.widths().anchor);
+        for (const double W : widths) {
+            for (const bool bold : {false, true}) {
+                SCOPED_TRACE(testing::Message() << QString::fromUtf16(family).toStdString() << " W=" << W
+                                                << (bold ? " 900" : " 400"));
+                const WordStyle style = styleFor(QString::fromUtf16(family), bold, true);
+                const AlignedWord laid = AlignedWord::layout(word, style, W);
+                const WordPlacement& p = laid.placement();
+                ASSERT_LT(p.scale, 1.0);
+                ASSERT_NE(p.fontSize, std::round(p.fontSize));
+                EXPECT_NEAR(p.left, 0.0, 1e-9);
+
+                QImage image = fineImage(W + 60.0, p.boxHeight + 40.0);
+                {
+                    QPainter painter(&image);
+                    laid.paint(painter, QPointF(0.0, 20.0));
+                }
+
+                // Where the last letter's ink ends at that size: its advance ends
+                // at W, less its right side bearing scaled down from the size the
+                // font gives exactly.
+                const QFont whole = FontLoader::font(style.fontFamily, 400, 64);
+                const QString last = word.right(1);
+                const QFontMetricsF wholeMetrics(whole);
+                const double bearing = wholeMetrics.horizontalAdvance(last) - wholeMetrics.boundingRect(last).right();
+                EXPECT_NEAR(inkRight(image), W - bearing * p.fontSize / 64.0, 0.5);
+
+                // The anchor letter's ink, against the same letter drawn alone at
+                // the whole size with its advance's middle at a known point.
+                const WordTextStyle lit = style.anchorStyle(64.0);
+                const QString anchor = laid.split().anchor;
+                QImage alone = fineImage(400.0, 200.0);
+                {
+                    QPainter painter(&alone);
+                    painter.setFont(lit.font);
+                    painter.setPen(lit.color);
+                    const double half = QFontMetricsF(lit.font).horizontalAdvance(anchor) / 2.0;
+                    painter.drawText(QPointF(200.0 - half, 120.0), anchor);
+                }
+                const double offset = (fineAnchorCentre(alone) - 200.0) * p.fontSize / 64.0;
+                const double computed = p.left + p.scale * (laid.widths().prefix + laid.widths().anchor / 2.0);
+                EXPECT_NEAR(fineAnchorCentre(image) - offset, computed, 0.5);
+            }
+        }
+    }
+}
+
+// The word drawn in one colour (the highlight set to the dim colour) against
+// a reference drawn by Qt in one go: the same pixels.
+QImage drawnInOneColour(const AlignedWord& laid, QSize size)
+{
+    QImage image = blackImage(size);
+    QPainter painter(&image);
+    laid.paint(painter);
+    return image;
+}
+
+// How two drawings of the same word differ, independently of small
+// differences in rasterising: the horizontal extent of the ink (columns with
+// any clearly lit pixel), and the share of the column-by-column ink that does
+// not coincide.
+struct InkProfile
+{
+    int left = -1;
+    int right = -1;
+    std::vector<double> columns;
+};
+
+InkProfile profileOf(const QImage& image)
+{
+    InkProfile out;
+    out.columns.assign(size_t(image.width()), 0.0);
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const int v = qGray(image.pixel(x, y));
+            out.columns[size_t(x)] += v;
+            if (v > 8) {
+                if (out.left < 0)
+                    out.left = x;
+                out.right = x;
+            }
+        }
+    }
+    return out;
+}
+
+void expectSameInk(const QImage& got, const QImage& want)
+{
+    const InkProfile a = profileOf(got);
+    const InkProfile b = profileOf(want);
+    ASSERT_GE(b.left, 0);
+    EXPECT_NEAR(a.left, b.left, 1);
+    EXPECT_NEAR(a.right, b.right, 1);
+    double total = 0.0;
+    double apart = 0.0;
+    for (size_t x = 0; x < a.columns.size(); ++x) {
+        total += b.columns[x];
+        apart += std::abs(a.columns[x] - b.columns[x]);
+    }
+    EXPECT_LT(apart / total, 0.1);
+}
+
+WordStyle oneColour(const QString& family)
+{
+    WordStyle s = styleFor(family, false, false);
+    s.highlightColor = 0x4DFFFFFF; // the dim colour
+    return s;
+}
+
+// The run and the tail are one line: a kerning pair across their seam keeps
+// its kerning, in the measured width and in the drawing.
+TEST(WordDisplay, KerningPairAcrossTheRunAndTailSeamIsKept)
+{
+    const struct
+    {
+        QString word;
+        QString rest;
+    } cases[] = {{u"xTo"_qs, u"To"_qs}, {u"xLT"_qs, u"LT"_qs}, {u"xAV"_qs, u"AV"_qs}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        WordStyle style = oneColour(u"Inter"_qs);
+        style.aperture = 0.5; // d = 2: the run is one letter
+        style.axis = 0.0;
+        const AlignedWord laid = AlignedWord::layout(c.word, style, 600);
+        ASSERT_EQ(laid.split().run, c.rest.left(1));
+        ASSERT_EQ(laid.split().tail, c.rest.mid(1));
+
+        const QFont font = style.dimStyle(64).font;
+        const QFontMetricsF fm(font);
+        const double kerned = fm.horizontalAdvance(c.rest);
+        ASSERT_LT(kerned, fm.horizontalAdvance(c.rest.left(1)) + fm.horizontalAdvance(c.rest.mid(1)) - 1.0);
+        EXPECT_NEAR(laid.widths().rest, kerned, 0.01);
+
+        const QSize size(600, 96);
+        QImage reference = blackImage(size);
+        {
+            QPainter painter(&reference);
+            painter.setFont(font);
+            painter.setPen(style.dimStyle(64).color);
+            const double at = laid.anchorLeft();
+            painter.drawText(QPointF(at, laid.baseline()), laid.split().anchor);
+            painter.drawText(QPointF(at + laid.anchorAdvance(), laid.baseline()), c.rest);
+        }
+        expectSameInk(drawnInOneColour(laid, size), reference);
+    }
+}
+
+// A word with right-to-left letters is one bidirectional line: its letters
+// keep their order and Arabic letters their joined forms (the drawing is the
+// word as Qt draws it whole), and the anchor letter's glyph, wherever it
+// lands, has its middle on the focus point.
+TEST(WordDisplay, RightToLeftWordsStayWholeWithTheAnchorGlyphOnTheFocusPoint)
+{
+    const QString words[] = {u"\u05E9\u05DC\u05D5\u05DD"_qs, u"\u0645\u0631\u062D\u0628\u0627"_qs,
+                             u"\u0627\u0644\u0639\u0631\u0628\u064A\u0629"_qs};
+    for (const QString& word : words) {
+        SCOPED_TRACE(word.toStdString());
+        WordStyle style = oneColour(u"Inter"_qs);
+        style.fontSize = 120.0;
+        style.autoResize = true;
+        const double W = 1200.0;
+        const AlignedWord laid = AlignedWord::layout(word, style, W);
+        ASSERT_TRUE(laid.isBidirectional());
+        EXPECT_NEAR(laid.anchorLeft() + laid.anchorAdvance() / 2.0, W / 2.0, 0.5);
+        EXPECT_GT(laid.anchorAdvance(), 5.0);
+
+        // Joined letters are narrower or wider than the same letters apart;
+        // the word's width is that of the whole word shaped at once.
+        const QFont font = style.dimStyle(120).font;
+        const QFontMetricsF fm(font);
+        const double whole = fm.horizontalAdvance(word);
+        double apart = 0.0;
+        for (const QChar c : word)
+            apart += fm.horizontalAdvance(c);
+        EXPECT_NEAR(laid.widths().total(), whole, 2.5);
+        if (word.front().script() == QChar::Script_Arabic) {
+            EXPECT_GT(std::abs(apart - whole), 10.0);
+        }
+
+        // Hebrew letters do not join: the drawing is Qt's own, letter for
+        // letter, so the order is right.
+        if (word.front().script() == QChar::Script_Hebrew) {
+            const QSize size(int(W), int(laid.boxSize().height()));
+            QImage reference = blackImage(size);
+            {
+                QPainter painter(&reference);
+                painter.setFont(font);
+                painter.setPen(style.dimStyle(120).color);
+                painter.drawText(QPointF(laid.placement().left, laid.baseline()), word);
+            }
+            expectSameInk(drawnInOneColour(laid, size), reference);
+        }
+        const QSize size(int(W), int(laid.boxSize().height()));
+
+        // In its own colour the anchor letter's ink lies on the focus point.
+        style.highlightColor = 0xFF00FF00;
+        QImage lit = blackImage(size);
+        {
+            QPainter painter(&lit);
+            AlignedWord::layout(word, style, W).paint(painter);
+        }
+        const auto centre = anchorInkCentre(lit);
+        ASSERT_TRUE(centre);
+        EXPECT_NEAR(*centre, W / 2.0, laid.anchorAdvance() / 2.0);
+    }
+}
+
+// A word far wider than any screen: only its visible part is shaped, and it
+// still reaches across the box with its anchor letter on the focus point.
+TEST(WordDisplay, VeryLongWordShowsItsVisiblePartAroundTheAnchorLetter)
+{
+    QString word;
+    for (int i = 0; i < 40000; ++i)
+        word += QChar(u'a' + (i * 7) % 26);
+    for (const bool autoResize : {false, true}) {
+        SCOPED_TRACE(autoResize);
+        WordStyle style = styleFor(u"Lato"_qs, true, autoResize);
+        const double W = 700.0;
+        const AlignedWord laid = AlignedWord::layout(word, style, W);
+        EXPECT_TRUE(laid.isClipped());
+        if (!autoResize) {
+            EXPECT_NEAR(laid.anchorLeft() + laid.anchorAdvance() / 2.0, W / 2.0, 1e-6);
+        } else {
+            EXPECT_EQ(laid.placement().fontSize, 1.0);
+        }
+        QImage image = blackImage(QSize(int(W), int(laid.boxSize().height()) + 40));
+        {
+            QPainter painter(&image);
+            laid.paint(painter, QPointF(0, 20));
+        }
+        // Ink in the first and the last ten pixels.
+        bool left = false;
+        bool right = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < 10; ++x) {
+                left = left || (image.pixel(x, y) & 0xFFFFFF) != 0;
+                right = right || (image.pixel(image.width() - 1 - x, y) & 0xFFFFFF) != 0;
+            }
+        EXPECT_TRUE(left);
+        EXPECT_TRUE(right);
     }
 }
 

@@ -17,7 +17,7 @@ struct AnchorCase
     QString prefix, anchor, run, tail;
 };
 
-// u"" literals so the astral cases can spell out their surrogate halves.
+// u"" literals so the cases can spell out emoji, flags and combining marks.
 const AnchorCase anchorCases[] = {
     {"one letter, initial values", u"a"_qs, 0.0, 0.45, u""_qs, u"a"_qs, u""_qs, u""_qs},
     {"one letter, full aperture, axis at the end", u"a"_qs, 1.0, 1.0, u""_qs, u"a"_qs, u""_qs, u""_qs},
@@ -31,11 +31,30 @@ const AnchorCase anchorCases[] = {
     {"alongside, initial values", u"alongside"_qs, 0.0, 0.45, u"alon"_qs, u"g"_qs, u""_qs, u"side"_qs},
     {"alongside, aperture 0.3", u"alongside"_qs, 0.3, 0.45, u"alo"_qs, u"n"_qs, u"gs"_qs, u"ide"_qs},
     {"an axis past the end keeps the run inside the word", u"abcd"_qs, 0.5, 2.0, u"ab"_qs, u"c"_qs, u"d"_qs, u""_qs},
-    // a, U+1F600 as D83D DE00, b: the anchor index 2 falls on the low half.
-    {"astral: anchor letter is the low half of a pair", u"a\U0001F600b"_qs, 0.0, 0.45,
-     u"a\xD83D"_qs, u"\xDE00"_qs, u""_qs, u"b"_qs},
-    {"astral: the run starts on a high half", u"\U0001F600\U0001F600"_qs, 0.5, 0.45,
-     u"\xD83D"_qs, u"\xDE00"_qs, u"\xD83D"_qs, u"\xDE00"_qs},
+    // Whole characters: the arithmetic picks a code unit, the cut takes the
+    // character (grapheme cluster) that holds it.
+    // a, U+1F600 as D83D DE00, b: unit 2 is the emoji's second half.
+    {"emoji: the anchor unit is the second half of a pair", u"a\U0001F600b"_qs, 0.0, 0.45,
+     u"a"_qs, u"\U0001F600"_qs, u""_qs, u"b"_qs},
+    {"emoji: the run ends inside the second emoji and takes all of it", u"\U0001F600\U0001F600"_qs, 0.5, 0.45,
+     u""_qs, u"\U0001F600"_qs, u"\U0001F600"_qs, u""_qs},
+    // L = 6, a = round(2.7) = 3: the second unit of the flag's first letter.
+    {"flag: both regional indicators stay together", u"ab\U0001F1EB\U0001F1F7"_qs, 0.0, 0.45,
+     u"ab"_qs, u"\U0001F1EB\U0001F1F7"_qs, u""_qs, u""_qs},
+    // n a i U+0308 v e: L = 6, a = 3 falls on the combining diaeresis.
+    {"combining accent goes with its letter", u"nai\u0308ve"_qs, 0.0, 0.45,
+     u"na"_qs, u"i\u0308"_qs, u""_qs, u"ve"_qs},
+    // x, man ZWJ woman ZWJ girl (8 units), y: L = 10, a = round(4.5) = 5.
+    {"ZWJ family is one letter", u"x\U0001F468\u200D\U0001F469\u200D\U0001F467y"_qs, 0.0, 0.45,
+     u"x"_qs, u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_qs, u""_qs, u"y"_qs},
+    // L = 7, d = 2, s = 5, a = 2 (i); the run would end at unit 4, inside the
+    // emoji, and runs on to its end.
+    {"run ending inside an emoji takes the emoji", u"nai\U0001F642ve"_qs, 0.2, 0.45,
+     u"na"_qs, u"i"_qs, u"\U0001F642"_qs, u"ve"_qs},
+    // L = 5, d = 2, s = 3, a = 2 on the first accent; the run end (unit 4)
+    // is the anchor letter's own end: no run.
+    {"run end inside the anchor letter leaves no run", u"ae\u0301\u0302z"_qs, 0.4, 0.6,
+     u"a"_qs, u"e\u0301\u0302"_qs, u""_qs, u"z"_qs},
     {"empty word gives empty pieces", u""_qs, 0.3, 0.45, u""_qs, u""_qs, u""_qs, u""_qs},
 };
 
@@ -52,6 +71,29 @@ TEST(AnchorSplit, PiecesFollowLengthApertureAndAxis)
         // letter where the prefix ends.
         EXPECT_EQ(s.prefix + s.anchor + s.rest(), c.word);
         EXPECT_EQ(s.anchorIndex, s.prefix.size());
+    }
+}
+
+// A letter with more combining marks than a short look around it would see,
+// and a word far longer than any screen: the cut is still whole characters.
+TEST(AnchorSplit, LongClustersAndLongWordsStayWhole)
+{
+    const QString marks(300, QChar(0x0301));
+    const QString word = u"ab"_qs + u"e"_qs + marks + u"cd"_qs;
+    const AnchorSplit s = AnchorSplit::of(word, 0.0, 0.45);
+    EXPECT_EQ(s.prefix, u"ab"_qs);
+    EXPECT_EQ(s.anchor, u"e"_qs + marks);
+    EXPECT_EQ(s.tail, u"cd"_qs);
+
+    QString huge;
+    for (int i = 0; i < 200000; ++i)
+        huge += u"x\U0001F642"_qs;
+    const AnchorSplit h = AnchorSplit::of(huge, 0.3, 0.45);
+    EXPECT_EQ(h.prefix + h.anchor + h.run + h.tail, huge);
+    for (const QString* piece : {&h.prefix, &h.anchor, &h.run, &h.tail}) {
+        ASSERT_FALSE(piece->isEmpty());
+        EXPECT_FALSE(piece->front().isLowSurrogate());
+        EXPECT_FALSE(piece->back().isHighSurrogate());
     }
 }
 

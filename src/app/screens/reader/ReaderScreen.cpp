@@ -114,7 +114,14 @@ void ReaderScreen::buildArrangement()
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        // The thin bar of the font list, so it stays clear of the rounded
+        // corner and matches the other lists on glass.
+        scroll->setStyleSheet(QStringLiteral(
+            "QScrollArea { background: transparent; }"
+            "QScrollBar:vertical { background: transparent; width: 6px; margin: 2px 0; }"
+            "QScrollBar::handle:vertical { background: rgba(255,255,255,60); border-radius: 3px; min-height: 24px; }"
+            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
         auto* body = new QWidget;
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(panelPadding, panelPadding, panelPadding, bottomPanelPaddingBottom);
@@ -156,7 +163,7 @@ void ReaderScreen::placePanels()
         _side->setGeometry(x, 0, sidePanelWidth, height());
         _side->setVisible(shown > 0.0);
         // the shadow to the panel's left is painted by the screen
-        const int reach = int(std::ceil(sidePanelShadowBlur + sidePanelShadowSpread)) + 2;
+        const int reach = int(std::ceil(_sideShadow.reach())) + 1;
         update(old.adjusted(-reach, 0, 0, 0) | _side->geometry().adjusted(-reach, 0, 0, 0));
     }
     if (_bottom) {
@@ -218,10 +225,13 @@ void ReaderScreen::rebuild()
 
     _word->_buildAlignedWord(s.currentWord(), WordStyle::fromState(s));
 
+    // The bar repaints when it grows or shrinks, and when the highlight
+    // colour it is drawn in changes (a colour picked while paused shows at once).
     const double progress = s.progress();
-    if (progress != _shownProgress) {
+    if (progress != _shownProgress || s._highlightColor != _shownHighlight) {
         update(progressRect(std::max(progress, _shownProgress)));
         _shownProgress = progress;
+        _shownHighlight = s._highlightColor;
     }
 
     const ReticlePainter next(QColor::fromRgba(reticleColor), _wide || s._controlsVisible, 0.5);
@@ -274,8 +284,7 @@ void ReaderScreen::paintEvent(QPaintEvent* event)
     if (_side && _side->isVisible()) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setClipRect(QRect(0, 0, _side->x(), height()));
-        paintBoxShadow(p, QRectF(_side->geometry()), 0.0, sidePanelShadowBlur,
-                       QColor::fromRgba(sidePanelShadow), sidePanelShadowSpread);
+        _sideShadow.paint(p, QRectF(_side->geometry()));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "ReaderScreenState.h"
 #include "ReticlePainter.h"
+#include "ReaderStyle.h"
+#include "Shadow.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -79,9 +81,12 @@ private:
     AnimatedValue* _closeOpacity;
     AnimatedValue* _panelShown;
     ReticlePainter _reticle;
+    BoxShadow _sideShadow{0.0, readerstyle::sidePanelShadowBlur, QColor::fromRgba(readerstyle::sidePanelShadow),
+                          readerstyle::sidePanelShadowSpread};
     bool _wide = false;
     bool _built = false;
     double _shownProgress = 0.0;
+    quint32 _shownHighlight = 0;
     double _shownFontSize = 0.0;
     bool _pressed = false;
     QPoint _pressAt;

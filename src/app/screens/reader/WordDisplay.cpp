@@ -25,6 +25,11 @@ void WordDisplay::_buildAlignedWord(const QString& word, const WordStyle& style)
     const QSize hintBefore = sizeHint();
     _word = word;
     _style = style;
+    // The unshrunk word, worked out once per word and style.
+    const AlignedWord natural = AlignedWord::layout(_word, _style, 0.0);
+    _natural = natural.isEmpty()
+                   ? QSize(0, 0)
+                   : QSize(int(std::ceil(natural.widths().total())), int(std::ceil(1.5 * _style.fontSize)));
     relayout();
     if (_layout.boxSize() != boxBefore || sizeHint() != hintBefore)
         updateGeometry();
@@ -61,10 +66,7 @@ int WordDisplay::heightForWidth(int width) const
 
 QSize WordDisplay::sizeHint() const
 {
-    const AlignedWord natural = AlignedWord::layout(_word, _style, 0.0);
-    if (natural.isEmpty())
-        return {0, 0};
-    return QSize(int(std::ceil(natural.widths().total())), int(std::ceil(1.5 * _style.fontSize)));
+    return _natural;
 }
 
 void WordDisplay::paintEvent(QPaintEvent*)

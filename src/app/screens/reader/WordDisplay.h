@@ -59,6 +59,7 @@ private:
     QString _word;
     WordStyle _style;
     AlignedWord _layout;
+    QSize _natural{0, 0};
 };
 
 } // namespace tevilo
