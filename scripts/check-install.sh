@@ -39,13 +39,17 @@ for f in "$tevilo" "$app"; do
   esac
 done
 for f in "$tevilo" "$app" "$engine"; do
-  if env -u LD_LIBRARY_PATH ldd "$f" | grep -q 'not found'; then
-    env -u LD_LIBRARY_PATH ldd "$f" | grep 'not found' >&2
+  deps=$(env -u LD_LIBRARY_PATH ldd "$f")
+  if grep -q 'not found' <<<"$deps"; then
+    grep 'not found' <<<"$deps" >&2
     fail "${f#"$prefix"/} has libraries that do not resolve"
   fi
 done
 # The program's libraries come from the prefix, not from the build.
-env -u LD_LIBRARY_PATH ldd "$tevilo" | grep -q "libtevilo_engine.so.* => $prefix/" \
+# (ldd's output is taken whole first: grep -q stops reading at its match, and
+# under pipefail the writer's broken pipe would fail the check at random.)
+deps=$(env -u LD_LIBRARY_PATH ldd "$tevilo")
+grep -q "libtevilo_engine.so.* => $prefix/" <<<"$deps" \
   || fail "bin/Tevilo does not find the installed engine"
 
 grep -qx 'Exec=Tevilo %f' "$prefix/share/applications/$id.desktop" || fail "the desktop entry does not pass the file"
