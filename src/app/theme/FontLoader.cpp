@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
+#include <QResource>
 
 #include <cstdlib>
 
@@ -14,14 +15,17 @@ namespace tevilo {
 namespace {
 
 struct Face {
-    QString registered; // the family name as the font database knows it
+    QString file;       // the resource that holds it
+    QString registered; // the family name as the font database knows it, once registered
 };
 
 struct Registry {
     // family -> weight -> face
     QHash<QString, QMap<int, Face>> families;
+    QString iconFile;
     QString iconFamily;
-    bool loaded = false;
+    bool indexed = false;
+    bool iconRegistered = false;
 };
 
 Registry& registry()
@@ -40,6 +44,58 @@ QString familyFromStem(const QString& stem)
         out += stem[i];
     }
     return out;
+}
+
+// Which faces ship, from the resource names alone: nothing is read here.
+Registry& indexed()
+{
+    Registry& r = registry();
+    if (r.indexed)
+        return r;
+    r.indexed = true;
+    static const QRegularExpression nameRe(QStringLiteral("^([A-Za-z]+)_(\\d00)[A-Za-z]+\\.ttf$"));
+    const QDir dir(QStringLiteral(":/fonts"));
+    for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(QLatin1String("MaterialIcons"))) {
+            r.iconFile = dir.filePath(file);
+            continue;
+        }
+        const auto m = nameRe.match(file);
+        if (m.hasMatch())
+            r.families[familyFromStem(m.captured(1))].insert(m.captured(2).toInt(), Face{dir.filePath(file), {}});
+    }
+    return r;
+}
+
+// Registers one font file with the font database and gives its family name.
+// A font stored uncompressed is handed over in place, without a copy: the
+// resource lives as long as the program.
+QString registerFile(const QString& path)
+{
+    const QResource resource(path);
+    QByteArray data;
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
+    else if (resource.isValid())
+        data = resource.uncompressedData();
+    const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+    if (id < 0)
+        return {};
+    const QStringList fams = QFontDatabase::applicationFontFamilies(id);
+    return fams.isEmpty() ? QString() : fams.first();
+}
+
+// A family's faces are registered when the family is first asked for: the
+// start screen needs Outfit and the icons only, the reader its one family.
+void registerFamily(QMap<int, Face>& faces)
+{
+    for (Face& face : faces) {
+        if (face.registered.isEmpty() && !face.file.isEmpty()) {
+            face.registered = registerFile(face.file);
+            if (face.registered.isEmpty())
+                face.file.clear(); // unreadable: not tried again
+        }
+    }
 }
 
 // The resolution Qt resolves point sizes with when no device is named; the
@@ -73,43 +129,20 @@ void FontLoader::setPixelSizeF(QFont& font, double pixelSize)
 
 void FontLoader::ensureLoaded()
 {
-    Registry& r = registry();
-    if (r.loaded)
-        return;
-    r.loaded = true;
-    static const QRegularExpression nameRe(QStringLiteral("^([A-Za-z]+)_(\\d00)[A-Za-z]+\\.ttf$"));
-    const QDir dir(QStringLiteral(":/fonts"));
-    const QStringList files = dir.entryList(QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
-        if (id < 0)
-            continue;
-        const QStringList fams = QFontDatabase::applicationFontFamilies(id);
-        if (fams.isEmpty())
-            continue;
-        if (file.startsWith(QLatin1String("MaterialIcons"))) {
-            r.iconFamily = fams.first();
-            continue;
-        }
-        const auto m = nameRe.match(file);
-        if (!m.hasMatch())
-            continue;
-        const QString family = familyFromStem(m.captured(1));
-        const int weight = m.captured(2).toInt();
-        r.families[family].insert(weight, Face{fams.first()});
-    }
+    Registry& r = indexed();
+    auto outfit = r.families.find(QStringLiteral("Outfit"));
+    if (outfit != r.families.end())
+        registerFamily(*outfit);
 }
 
 QList<int> FontLoader::weights(const QString& family)
 {
-    ensureLoaded();
-    return registry().families.value(family).keys();
+    return indexed().families.value(family).keys();
 }
 
 QStringList FontLoader::families()
 {
-    ensureLoaded();
-    QStringList out = registry().families.keys();
+    QStringList out = indexed().families.keys();
     out.sort();
     return out;
 }
@@ -132,11 +165,15 @@ int FontLoader::effectiveWeight(const QString& family, int weight)
 
 QFont FontLoader::font(const QString& family, int weight, double pixelSize)
 {
-    ensureLoaded();
-    const Registry& r = registry();
+    Registry& r = indexed();
     QString fam = r.families.contains(family) ? family : QStringLiteral("Outfit");
     const int w = effectiveWeight(fam, weight);
-    const QString registered = r.families.value(fam).value(w).registered;
+    auto faces = r.families.find(fam);
+    QString registered;
+    if (faces != r.families.end()) {
+        registerFamily(*faces);
+        registered = faces->value(w).registered;
+    }
     QFont f(registered.isEmpty() ? fam : registered);
     f.setWeight(QFont::Weight(w));
     setPixelSizeF(f, pixelSize);
@@ -148,8 +185,12 @@ QFont FontLoader::font(const QString& family, int weight, double pixelSize)
 
 QFont FontLoader::iconFont(double pixelSize)
 {
-    ensureLoaded();
-    QFont f(registry().iconFamily.isEmpty() ? QStringLiteral("Material Icons") : registry().iconFamily);
+    Registry& r = indexed();
+    if (!r.iconRegistered) {
+        r.iconRegistered = true;
+        r.iconFamily = registerFile(r.iconFile);
+    }
+    QFont f(r.iconFamily.isEmpty() ? QStringLiteral("Material Icons") : registry().iconFamily);
     setPixelSizeF(f, pixelSize);
     return f;
 }
