@@ -243,7 +243,8 @@ int main(int argc, char** argv)
         waitMs(app, 100);
     }
 
-    // The UI thread's steps after the extraction, one at a time, on the text.
+    // The steps after the extraction, one at a time, on the text: the cap and
+    // the preview run on a worker, the rest on the UI thread.
     {
         QFile f(textPath);
         f.open(QIODevice::ReadOnly);
@@ -256,7 +257,7 @@ int main(int argc, char** argv)
         const double set = timeMs([&] { field->setText(loaded.fieldText); });
         const double hint = timeMs([&] { (void)field->sizeHint(); });
         const double settle = timeMs([&] { QCoreApplication::processEvents(); });
-        std::printf("  steps: decode of the first 4096 bytes %.3f ms; cap and preview of the text %.2f ms; "
+        std::printf("  steps: decode of the first 4096 bytes %.3f ms; cap and preview of the text (on a worker) %.2f ms; "
                     "setting %lld characters into the field %.2f ms; its line count %.2f ms; "
                     "relayout and repaint after %.2f ms\n",
                     head, cap, static_cast<long long>(loaded.fieldText.size()), set, hint, settle);

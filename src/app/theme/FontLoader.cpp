@@ -85,17 +85,16 @@ QString registerFile(const QString& path)
     return fams.isEmpty() ? QString() : fams.first();
 }
 
-// A family's faces are registered when the family is first asked for: the
-// start screen needs Outfit and the icons only, the reader its one family.
-void registerFamily(QMap<int, Face>& faces)
+// A face is registered when it is first asked for: the start screen needs
+// three weights of Outfit and the icons, the reader its one family.
+QString registeredFace(Face& face)
 {
-    for (Face& face : faces) {
-        if (face.registered.isEmpty() && !face.file.isEmpty()) {
-            face.registered = registerFile(face.file);
-            if (face.registered.isEmpty())
-                face.file.clear(); // unreadable: not tried again
-        }
+    if (face.registered.isEmpty() && !face.file.isEmpty()) {
+        face.registered = registerFile(face.file);
+        if (face.registered.isEmpty())
+            face.file.clear(); // unreadable: not tried again
     }
+    return face.registered;
 }
 
 // The resolution Qt resolves point sizes with when no device is named; the
@@ -131,8 +130,8 @@ void FontLoader::ensureLoaded()
 {
     Registry& r = indexed();
     auto outfit = r.families.find(QStringLiteral("Outfit"));
-    if (outfit != r.families.end())
-        registerFamily(*outfit);
+    if (outfit != r.families.end() && outfit->contains(400))
+        registeredFace((*outfit)[400]);
 }
 
 QList<int> FontLoader::weights(const QString& family)
@@ -170,10 +169,8 @@ QFont FontLoader::font(const QString& family, int weight, double pixelSize)
     const int w = effectiveWeight(fam, weight);
     auto faces = r.families.find(fam);
     QString registered;
-    if (faces != r.families.end()) {
-        registerFamily(*faces);
-        registered = faces->value(w).registered;
-    }
+    if (faces != r.families.end() && faces->contains(w))
+        registered = registeredFace((*faces)[w]);
     QFont f(registered.isEmpty() ? fam : registered);
     f.setWeight(QFont::Weight(w));
     setPixelSizeF(f, pixelSize);

@@ -159,8 +159,12 @@ QFuture<ImportResult> importDocument(const PickedFile& file, QObject* screen, st
                                 return extractText(file, kind);
                             })
                       .unwrap()
-                      .then([kind](const QString& text) {
-                          return finished(Outcome::loaded, kind, text, QString());
+                      // The cap and the preview walk the whole text: on a
+                      // worker, never on the UI thread.
+                      .then(QtFuture::Launch::Async, [kind](const QString& text) {
+                          ImportResult result = finished(Outcome::loaded, kind, text, QString());
+                          result.content = loadImportedText(text);
+                          return result;
                       });
               })
         .unwrap()
