@@ -1,15 +1,14 @@
 #include "FontLoader.h"
 
-#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHash>
 #include <QMap>
-#include <QRegularExpression>
 #include <QResource>
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace tevilo {
 namespace {
@@ -34,36 +33,55 @@ Registry& registry()
     return r;
 }
 
-// "PlayfairDisplay" -> "Playfair Display", "RobotoMono" -> "Roboto Mono"
-QString familyFromStem(const QString& stem)
+// The faces that src/app/CMakeLists.txt packages under :/fonts, named
+// <Stem>_<weight><Style>.ttf. They are known from this table rather than by
+// listing the folder: listing reads every file's header, and the system maps
+// a library's pages in large runs around each byte read, so a listing made
+// every font resident.
+struct Shipped
 {
-    QString out;
-    for (qsizetype i = 0; i < stem.size(); ++i) {
-        if (i > 0 && stem[i].isUpper() && stem[i - 1].isLower())
-            out += QLatin1Char(' ');
-        out += stem[i];
+    const char* family;
+    const char* stem;
+    std::initializer_list<int> weights;
+};
+const Shipped shipped[] = {
+    {"Outfit", "Outfit", {100, 200, 300, 400, 500, 600, 700, 800, 900}},
+    {"Roboto Mono", "RobotoMono", {400, 500, 700}},
+    {"Inter", "Inter", {400, 500, 700, 900}},
+    {"Merriweather", "Merriweather", {400, 700, 900}},
+    {"Montserrat", "Montserrat", {400, 700, 900}},
+    {"Playfair Display", "PlayfairDisplay", {400, 700, 900}},
+    {"Lato", "Lato", {400, 700, 900}},
+    {"Oswald", "Oswald", {400, 700}},
+};
+
+const char* styleName(int weight)
+{
+    switch (weight) {
+    case 100: return "Thin";
+    case 200: return "ExtraLight";
+    case 300: return "Light";
+    case 500: return "Medium";
+    case 600: return "SemiBold";
+    case 700: return "Bold";
+    case 800: return "ExtraBold";
+    case 900: return "Black";
+    default: return "Regular";
     }
-    return out;
 }
 
-// Which faces ship, from the resource names alone: nothing is read here.
 Registry& indexed()
 {
     Registry& r = registry();
     if (r.indexed)
         return r;
     r.indexed = true;
-    static const QRegularExpression nameRe(QStringLiteral("^([A-Za-z]+)_(\\d00)[A-Za-z]+\\.ttf$"));
-    const QDir dir(QStringLiteral(":/fonts"));
-    for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
-        if (file.startsWith(QLatin1String("MaterialIcons"))) {
-            r.iconFile = dir.filePath(file);
-            continue;
-        }
-        const auto m = nameRe.match(file);
-        if (m.hasMatch())
-            r.families[familyFromStem(m.captured(1))].insert(m.captured(2).toInt(), Face{dir.filePath(file), {}});
+    for (const Shipped& s : shipped) {
+        for (int w : s.weights)
+            r.families[QString::fromLatin1(s.family)].insert(
+                w, Face{QStringLiteral(":/fonts/%1_%2%3.ttf").arg(QLatin1String(s.stem)).arg(w).arg(QLatin1String(styleName(w))), {}});
     }
+    r.iconFile = QStringLiteral(":/fonts/MaterialIcons-Regular.ttf");
     return r;
 }
 
