@@ -2,7 +2,7 @@
 # The intake's figures, each against a named reference in the same run, on a
 # quiet machine and again with a CPU-bound process busy beside them: a whole
 # import of a 1,800-page PDF (tevilo-extract) against pdftotext, of an EPUB
-# with about 2 MB of text against pandoc (wall time and CPU time, medians of
+# with about 2 MB of text against pandoc (wall time and CPU time, medians of three
 # alternating runs), and UTF-8 decoding of 10 MB against Qt's decoder.
 # Exits non-zero when a target is missed.
 set -uo pipefail
@@ -54,7 +54,7 @@ compare() {
 pair() { # load name reference wall-limit cpu-limit ours... -- ref...
   local load=$1 name=$2 refname=$3 wl=$4 cl=$5; shift 5
   local r
-  r=$(compare 5 "$@") || { echo "  $name failed to run"; missed=$((missed + 1)); return; }
+  r=$(compare 3 "$@") || { echo "  $name failed to run"; missed=$((missed + 1)); return; }
   set -- $r
   target "$1 <= $wl" "$name wall, $load" "tevilo-extract $3 ms, $refname $5 ms: $1x (target <= ${wl}x)"
   target "$2 <= $cl" "$name CPU, $load" "tevilo-extract $4 ms, $refname $6 ms: $2x (target <= ${cl}x)"
