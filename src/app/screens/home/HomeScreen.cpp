@@ -26,6 +26,7 @@
 #include <QPainterPath>
 #include <QResource>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -171,7 +172,8 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     connect(_start, &QAbstractButton::clicked, this, &HomeScreen::_processText);
 
     rebuild();
-    _loadDefaultBook(bookAsset);
+    // After the first frame: decoding the book beside it would slow it.
+    QTimer::singleShot(0, this, [this, bookAsset] { _loadDefaultBook(bookAsset); });
 }
 
 HomeScreen::~HomeScreen()
