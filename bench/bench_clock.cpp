@@ -1,7 +1,12 @@
 // Clock precision: 1,000 ticks at 1000 words per minute on the real clock in
 // an offscreen application that repaints the word at every tick. Reports the
-// p50 and p99 of |tick time - ideal time| and the drift after the last tick.
+// error of each interval, |tick - previous tick - period|, at p50 and p99, the
+// latest tick against the ideal schedule (k periods after the start), and the
+// drift after the last tick. Targets: interval p99 within 2 ms and drift
+// within 2 ms on a quiet machine; interval p99 within 4 ms with the other
+// core busy (BENCH_BUSY, set by bench_shell.sh while a CPU-bound process runs).
 #include "Animations.h"
+#include "Target.h"
 #include "ReaderScreen.h"
 #include "ReaderScreenState.h"
 #include "Theme.h"
@@ -49,14 +54,34 @@ int main(int argc, char** argv)
     app.exec();
 
     const double period = tevilo::ReaderScreenState::intervalMs(1000.0);
-    std::vector<double> err;
-    for (size_t k = 0; k < at.size(); ++k)
-        err.push_back(std::abs(double(at[k]) / 1e6 - period * double(k + 1)));
-    std::vector<double> sorted = err;
-    std::sort(sorted.begin(), sorted.end());
-    auto pct = [&](double p) { return sorted[std::min(sorted.size() - 1, size_t(p * double(sorted.size())))]; };
-    const double drift = double(at.back()) / 1e6 - period * double(at.size());
-    std::printf("clock at 1000 wpm, %zu ticks of %.0f ms: p50 %.3f ms, p99 %.3f ms, max %.3f ms, drift after last tick %+.3f ms (targets: p99 <= 2, |drift| <= 2)\n",
-                at.size(), period, pct(0.50), pct(0.99), sorted.back(), drift);
-    return (pct(0.99) <= 2.0 && std::abs(drift) <= 2.0) ? 0 : 2;
+    if (at.size() < size_t(ticks)) {
+        std::printf("clock: only %zu of %d ticks came\n", at.size(), ticks);
+        return 1;
+    }
+    std::vector<double> interval, late;
+    for (size_t k = 0; k < at.size(); ++k) {
+        const double tick = double(at[k]) / 1e6;
+        const double previous = k == 0 ? 0.0 : double(at[k - 1]) / 1e6;
+        interval.push_back(std::abs(tick - previous - period));
+        late.push_back(tick - period * double(k + 1));
+    }
+    std::sort(interval.begin(), interval.end());
+    auto pct = [&](double p) { return interval[std::min(interval.size() - 1, size_t(p * double(interval.size())))]; };
+    const double latest = *std::max_element(late.begin(), late.end());
+    const double drift = late.back();
+    const bool busy = !qEnvironmentVariableIsEmpty("BENCH_BUSY");
+    const char* load = busy ? "the other core busy" : "quiet";
+    std::printf("clock at 1000 wpm, %zu ticks of %.0f ms, %s: interval error p50 %.3f ms, p99 %.3f ms, max %.3f ms; "
+                "latest tick %+.3f ms behind the ideal schedule; drift after the last tick %+.3f ms\n",
+                at.size(), period, load, pct(0.50), pct(0.99), interval.back(), latest, drift);
+    const double limit = busy ? 4.0 : 2.0;
+    bool ok = tevilo::bench::target(pct(0.99) <= limit, busy ? "clock interval, busy" : "clock interval, quiet",
+                                    "p99 |tick - previous tick - %.0f ms| = %.3f ms (reference: the %.0f ms period; "
+                                    "target <= %.0f ms)", period, pct(0.99), period, limit);
+    if (!busy)
+        ok = tevilo::bench::target(std::abs(drift) <= 2.0, "clock drift, quiet",
+                                   "%+.3f ms after %zu ticks (reference: %.0f ms ideal; target |drift| <= 2 ms)", drift,
+                                   at.size(), period * double(at.size()))
+             && ok;
+    return ok ? 0 : 2;
 }

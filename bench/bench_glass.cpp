@@ -82,10 +82,15 @@ struct ReaderWindow
     GlassContainer* panel = nullptr;
 };
 
+// Made on first use and destroyed in main() while the application still
+// lives: a widget must not outlive the QApplication.
+std::unique_ptr<ReaderWindow> readerWindow;
+
 ReaderWindow& reader()
 {
-    static ReaderWindow w;
-    return w;
+    if (!readerWindow)
+        readerWindow = std::make_unique<ReaderWindow>();
+    return *readerWindow;
 }
 
 void BM_DrawImageReference_1200x420(benchmark::State& state)
@@ -155,5 +160,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    readerWindow.reset();
     return 0;
 }

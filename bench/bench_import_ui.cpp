@@ -2,12 +2,14 @@
 // about 10 MB (a UTF-8 text it writes itself, and any further files named on
 // the command line, such as an EPUB or a PDF), while a 5 ms precise timer
 // beats on the UI thread. Reports the longest gap between beats from the
-// drop until the preview has been painted (the UI thread must never stall
-// for a frame, 16 ms), the reference gap of the same heartbeat on the idle
+// drop until the preview has been painted (targets: under half a frame, 8 ms,
+// on a quiet machine, and under a frame, 16 ms, with BENCH_BUSY set while a
+// CPU-bound process runs beside it), the reference gap of the same heartbeat on the idle
 // screen, and the resident memory before, at its peak during and after the
 // import. Then it times the UI thread's own steps one by one.
 #include "FrameTimer.h"
 #include "BenchText.h"
+#include "Target.h"
 #include "DocumentImport.h"
 #include "GlassContainer.h"
 #include "HomeScreen.h"
@@ -216,9 +218,13 @@ int main(int argc, char** argv)
     idle.stop();
     const double idleGap = idle.longestGap().first;
 
+    // Half a frame on a quiet machine; with the other core busy (BENCH_BUSY,
+    // set by bench_reader.sh while it runs a CPU-bound process) one frame.
+    const bool busy = !qEnvironmentVariableIsEmpty("BENCH_BUSY");
+    const double limit = busy ? 16.0 : 8.0;
+    const char* load = busy ? "the other core busy" : "quiet";
     bool ok = true;
-    std::printf("UI thread during a 10 MB import (target: longest gap between 5 ms beats under 16 ms); "
-                "idle screen reference: longest gap %.2f ms\n", idleGap);
+    std::printf("UI thread during a 10 MB import, %s; idle screen reference: longest gap %.2f ms\n", load, idleGap);
     for (const QString& path : files) {
         const Import r = importOnce(app, home, path);
         std::printf("  %s (%.1f MB): longest gap %.2f ms (%.1fx idle), ending %.0f ms after the drop; "
@@ -228,12 +234,17 @@ int main(int argc, char** argv)
                     idleGap > 0 ? r.gapMs / idleGap : 0.0, r.gapEndsAtMs, r.finishedAtMs, r.rssBefore, r.peak,
                     r.peak - r.rssBefore, r.rssAfter, r.loaded ? "" : " (NOT LOADED)", r.frames, r.longestFrameMs,
                     r.captures);
-        ok = ok && r.loaded && r.gapMs < 16.0;
+        const QByteArray name = QFileInfo(path).suffix().toUtf8() + " import, " + load;
+        ok = tevilo::bench::target(r.loaded && r.gapMs < limit, name.constData(),
+                                   "longest gap between 5 ms beats %.2f ms (idle reference %.2f ms; target under %.0f ms)%s",
+                                   r.gapMs, idleGap, limit, r.loaded ? "" : ", NOT LOADED")
+             && ok;
         home.clear();
         waitMs(app, 100);
     }
 
-    // The UI thread's steps after the extraction, one at a time, on the text.
+    // The steps after the extraction, one at a time, on the text: the cap and
+    // the preview run on a worker, the rest on the UI thread.
     {
         QFile f(textPath);
         f.open(QIODevice::ReadOnly);
@@ -246,7 +257,7 @@ int main(int argc, char** argv)
         const double set = timeMs([&] { field->setText(loaded.fieldText); });
         const double hint = timeMs([&] { (void)field->sizeHint(); });
         const double settle = timeMs([&] { QCoreApplication::processEvents(); });
-        std::printf("  steps: decode of the first 4096 bytes %.3f ms; cap and preview of the text %.2f ms; "
+        std::printf("  steps: decode of the first 4096 bytes %.3f ms; cap and preview of the text (on a worker) %.2f ms; "
                     "setting %lld characters into the field %.2f ms; its line count %.2f ms; "
                     "relayout and repaint after %.2f ms\n",
                     head, cap, static_cast<long long>(loaded.fieldText.size()), set, hint, settle);

@@ -1,27 +1,85 @@
 #!/usr/bin/env bash
-# The intake's figures, each against a named reference in the same run:
-# a whole import of a 1,800-page PDF (tevilo-extract) against pdftotext, of
-# an EPUB with about 2 MB of text against pandoc, and UTF-8 decoding of 10 MB
-# against Qt's decoder.
-set -euo pipefail
+# The intake's figures, each against a named reference in the same run, on a
+# quiet machine and again with a CPU-bound process busy beside them: a whole
+# import of a 1,800-page PDF (tevilo-extract) against pdftotext, of an EPUB
+# with about 2 MB of text against pandoc (wall time and CPU time, medians of three
+# alternating runs), and UTF-8 decoding of 10 MB against Qt's decoder.
+# Exits non-zero when a target is missed.
+set -uo pipefail
 cd "$(dirname "$0")/.."
+source bench/target.sh
 build=${1:-build-bench}
 bin=$build/bin
 work=$build/bench-intake
 mkdir -p "$work"
 export QT_QPA_PLATFORM=offscreen
+tmp=$(mktemp -d)
+trap 'busy_core_stop; rm -rf "$tmp"' EXIT
+for tool in pdftotext pandoc /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "  $tool is missing: run scripts/setup.sh --bench"; exit 1; }
+done
 
-[ -s "$work/book.pdf" ] || "$bin/intake_bench" make-pdf "$work/book.pdf" 1800
-[ -s "$work/book.epub" ] || "$bin/intake_bench" make-epub "$work/book.epub" 2
-echo "PDF: $(pdfinfo "$work/book.pdf" 2>/dev/null | grep Pages || true), $(stat -c %s "$work/book.pdf") bytes"
-echo "EPUB: $(stat -c %s "$work/book.epub") bytes"
+[ -s "$work/book.pdf" ] || "$bin/intake_bench" make-pdf "$work/book.pdf" 1800 || exit 1
+[ -s "$work/book.epub" ] || "$bin/intake_bench" make-epub "$work/book.epub" 2 || exit 1
+echo "PDF: $(pdfinfo "$work/book.pdf" 2>/dev/null | grep Pages | tr -s ' '), $(stat -c %s "$work/book.pdf") bytes;" \
+     "EPUB: $(stat -c %s "$work/book.epub") bytes"
+
+# One run of a command: its wall time and its CPU time (user and system), in ms.
+once() {
+  local t0 t1
+  t0=$EPOCHREALTIME
+  /usr/bin/time -f "%U %S" -o "$tmp/cpu" "$@" >/dev/null 2>&1 || return 1
+  t1=$EPOCHREALTIME
+  awk -v a="$t0" -v b="$t1" '{ printf "%.1f %.1f\n", (b - a) * 1000, ($1 + $2) * 1000 }' "$tmp/cpu" | tail -1
+}
+# Compares ours (the first command) with the reference (after --), by turns.
+# Prints "wall-ratio cpu-ratio ours-wall ours-cpu ref-wall ref-cpu".
+compare() {
+  local runs=$1; shift
+  local ours=() ref=()
+  while [ "$1" != -- ]; do ours+=("$1"); shift; done
+  shift; ref=("$@")
+  once "${ours[@]}" >/dev/null; once "${ref[@]}" >/dev/null # warm-up
+  : >"$tmp/ours"; : >"$tmp/ref"
+  for _ in $(seq "$runs"); do
+    once "${ours[@]}" >>"$tmp/ours" || return 1
+    once "${ref[@]}" >>"$tmp/ref" || return 1
+  done
+  local ow oc rw rc
+  ow=$(cut -d' ' -f1 "$tmp/ours" | median); oc=$(cut -d' ' -f2 "$tmp/ours" | median)
+  rw=$(cut -d' ' -f1 "$tmp/ref" | median); rc=$(cut -d' ' -f2 "$tmp/ref" | median)
+  awk -v ow="$ow" -v oc="$oc" -v rw="$rw" -v rc="$rc" \
+    'BEGIN { printf "%.2f %.2f %.0f %.0f %.0f %.0f\n", ow / rw, (rc > 0 ? oc / rc : 0), ow, oc, rw, rc }'
+}
+pair() { # load name reference wall-limit cpu-limit ours... -- ref...
+  local load=$1 name=$2 refname=$3 wl=$4 cl=$5; shift 5
+  local r
+  r=$(compare 3 "$@") || { echo "  $name failed to run"; missed=$((missed + 1)); return; }
+  set -- $r
+  target "$1 <= $wl" "$name wall, $load" "tevilo-extract $3 ms, $refname $5 ms: $1x (target <= ${wl}x)"
+  target "$2 <= $cl" "$name CPU, $load" "tevilo-extract $4 ms, $refname $6 ms: $2x (target <= ${cl}x)"
+}
 
 # The import caps its text at 2,000,000 characters; the extraction before the
 # cap is whole, so the timing compares like with like.
-hyperfine -N --warmup 1 --runs 5 \
-  -n tevilo-extract "$bin/tevilo-extract $work/book.pdf" \
-  -n pdftotext "pdftotext $work/book.pdf -"
-hyperfine -N --warmup 1 --runs 5 \
-  -n tevilo-extract "$bin/tevilo-extract $work/book.epub" \
-  -n "pandoc -t plain" "pandoc -f epub -t plain $work/book.epub"
-"$bin/intake_bench" --benchmark_filter=Utf8 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+for load in quiet busy; do
+  if [ $load = busy ]; then busy_core_start; echo "with a CPU-bound process on the other core:"; else echo "quiet:"; fi
+  if [ $load = quiet ]; then pdf_wall=0.5 pdf_cpu=0.7; else pdf_wall=0.8 pdf_cpu=0.8; fi
+  pair "$load" "PDF 1,800 pages" pdftotext $pdf_wall $pdf_cpu \
+    "$bin/tevilo-extract" "$work/book.pdf" -- pdftotext "$work/book.pdf" -
+  pair "$load" "EPUB" "pandoc -t plain" 0.2 0.2 \
+    "$bin/tevilo-extract" "$work/book.epub" -- pandoc -f epub -t plain "$work/book.epub"
+  busy_core_stop
+done
+
+out=$("$bin/intake_bench" --benchmark_filter=Utf8 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+      --benchmark_format=csv 2>/dev/null)
+ours=$(echo "$out" | awk -F, '/BM_Utf8DecodeTevilo.*_median/ { print $3 }')
+qt=$(echo "$out" | awk -F, '/BM_Utf8DecodeQt.*_median/ { print $3 }')
+if [ -n "$ours" ] && [ -n "$qt" ]; then
+  target "$ours <= $qt" "UTF-8 decoding of 10 MB" \
+    "Tevilo $(printf %.2f "$ours") ms, Qt's decoder $(printf %.2f "$qt") ms: $(awk -v a="$ours" -v b="$qt" 'BEGIN { printf "%.2f", a / b }')x (target <= 1x)"
+else
+  echo "  UTF-8 decoding benchmark failed to run"; missed=$((missed + 1))
+fi
+[ $missed -eq 0 ]

@@ -4,6 +4,7 @@
 // also counts what every tick repaints: the reader must repaint the word's
 // box and the progress bar, never the whole window.
 #include "Animations.h"
+#include "Target.h"
 #include "ReaderScreen.h"
 #include "ReaderScreenState.h"
 #include "Theme.h"
@@ -179,6 +180,11 @@ int main(int argc, char** argv)
     for (const QRect& r : counter.lastTick)
         std::printf(" %dx%d at %d,%d", r.width(), r.height(), r.x(), r.y());
     std::printf("\n");
-    const bool ok = play.cpuShare < 0.05 && perTickWindow < 0.25 * windowArea && play.ticks > 0;
+    bool ok = tevilo::bench::target(play.cpuShare < 0.05 && play.ticks > 0, "playback CPU",
+                                    "%.2f %% of one core at 1000 wpm (idle shown window %.2f %%, the reference; "
+                                    "target under 5 %%)", 100.0 * play.cpuShare, 100.0 * idle.cpuShare);
+    ok = tevilo::bench::target(perTickWindow < 0.25 * windowArea, "playback repaint",
+                               "%.2f %% of the window per tick (target under 25 %%)", 100.0 * perTickWindow / windowArea)
+         && ok;
     return ok ? 0 : 2;
 }

@@ -1,25 +1,68 @@
 #!/usr/bin/env bash
-# The shell's benchmarks: word splitting against Node.js, clock precision,
-# and start-up beside a bare Qt Widgets window.
+# The shell's benchmarks: word splitting against Node.js; the clock, quiet
+# and with the other core busy; start-up and memory beside a bare Qt Widgets
+# window. Start-up is timed on a real X server: the display in BENCH_DISPLAY,
+# or an Xvfb that this script starts and stops. Exits non-zero on a miss.
 set -uo pipefail
+cd "$(dirname "$0")/.."
+source bench/target.sh
 b=${1:-build-bench}/bin
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-
-"$b/bench_split"
-"$b/bench_clock"
-
-startup() {
-  local best="" rss=""
-  for i in 1 2 3 4 5; do
-    local t0 out t1
-    t0=$(date +%s.%N)
-    out=$("$b/bench_startup" "$@")
-    t1=$(echo "$out" | awk '{print $2}')
-    rss=$(echo "$out" | awk '{print $4}')
-    local ms
-    ms=$(awk -v a="$t0" -v b="$t1" 'BEGIN{printf "%.3f", (b-a)*1000}')
-    if [ -z "$best" ] || awk -v m="$ms" -v b="$best" 'BEGIN{exit !(m<b)}'; then best=$ms; fi
-  done
-  printf '%.1f ms to first frame (best of 5), %s kB resident' "$best" "$rss"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
+xvfb_pid=
+trap 'busy_core_stop; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null' EXIT
+status=0
+check() { # runs a program; 2 is a named miss, anything else a failure
+  "$@"
+  local rc=$?
+  [ $rc -ne 0 ] && status=1
+  [ $rc -ne 0 ] && [ $rc -ne 2 ] && echo "  $(basename "$1") failed (exit $rc)"
 }
-echo "start-up: Tevilo $(startup); bare Qt Widgets window $(startup --bare)"
+
+QT_QPA_PLATFORM=offscreen check "$b/bench_split"
+QT_QPA_PLATFORM=offscreen check "$b/bench_clock"
+busy_core_start
+QT_QPA_PLATFORM=offscreen BENCH_BUSY=1 check "$b/bench_clock"
+busy_core_stop
+
+# Start-up: alternating runs of the bare window and Tevilo, each exec'd with
+# the moment of its exec in TEVILO_EXEC_AT; the medians are compared.
+display=${BENCH_DISPLAY:-}
+if [ -z "$display" ] && command -v Xvfb >/dev/null; then
+  for n in $(seq 90 99); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+    if [ -S "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+    kill "$xvfb_pid" 2>/dev/null; xvfb_pid=
+  done
+fi
+platform=xcb
+if [ -z "$display" ]; then
+  platform=offscreen
+  echo "  no X server (set BENCH_DISPLAY or install Xvfb): start-up on the offscreen platform"
+fi
+runs=${STARTUP_RUNS:-9}
+tmp=$(mktemp -d)
+for i in $(seq "$runs"); do
+  for who in bare tevilo; do
+    if [ $who = bare ]; then prog=("$b/bench_bare_window"); else prog=("$b/bench_startup" --reader); fi
+    ( export TEVILO_EXEC_AT=$EPOCHREALTIME DISPLAY=$display QT_QPA_PLATFORM=$platform; exec "${prog[@]}" ) \
+      >>"$tmp/$who" 2>/dev/null || echo "  $who start-up run $i failed"
+  done
+done
+field() { awk -v k="$2" '{ for (i = 1; i < NF; i++) if ($i == k && $(i + 1) > 0) print $(i + 1) }' "$tmp/$1" | median; }
+bm=$(field bare mapped-ms); bf=$(field bare frame-ms); bk=$(field bare rss-kb)
+tm=$(field tevilo mapped-ms); tf=$(field tevilo frame-ms); tk=$(field tevilo rss-kb); rk=$(field tevilo reader-rss-kb)
+rm -rf "$tmp"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+echo "start-up on $platform ${display:-}, medians of $runs alternating runs; load $(cut -d' ' -f1-3 /proc/loadavg):"
+echo "  window mapped: Tevilo $tm ms, bare Qt window $bm ms ($(ratio "$tm" "$bm")x)"
+target "$(ratio "$tf" "$bf") <= 1.3" "start-up to first frame" \
+  "Tevilo $tf ms, bare Qt window $bf ms from exec: $(ratio "$tf" "$bf")x (target <= 1.3x)"
+target "$(ratio "$tk" "$bk") <= 1.5" "memory at the start screen" \
+  "Tevilo $((tk / 1024)) MB resident with the default text loaded, bare Qt window $((bk / 1024)) MB: $(ratio "$tk" "$bk")x (target <= 1.5x)"
+target "$rk - $tk <= 10240" "memory in the reader" \
+  "$((rk / 1024)) MB resident in the reader on the default text, $(((rk - tk) / 1024)) MB above the start screen (target <= 10 MB above)"
+[ $missed -gt 0 ] && status=1
+exit $status

@@ -6,6 +6,7 @@
 // median and p95 per panel and how often the frosted panel captured its
 // backdrop; the reference is the frames of the word alone while playing.
 #include "FrameTimer.h"
+#include "Target.h"
 #include "Animations.h"
 #include "GlassContainer.h"
 #include "ReaderScreen.h"
@@ -121,10 +122,19 @@ int main(int argc, char** argv)
 
     const Result tall = run(app, 800, 900, 5);
     const Result wide = run(app, 1440, 900, 5);
-    std::printf("controls slide, frame times with animations on (target: p95 under 8 ms per frame):\n");
+    std::printf("controls slide, frame times with animations on:\n");
     report("bottom panel, 800x900", tall);
     report("side panel, 1440x900", wide);
-    const bool ok = !tall.slide.empty() && !wide.slide.empty() && pct(tall.slide, 0.95) < 8.0
-                    && pct(wide.slide, 0.95) < 8.0;
+    // Half a frame at the 95th percentile, and not one frame over a whole one.
+    bool ok = true;
+    for (const auto& [name, r] : {std::pair{"bottom panel slide", &tall}, std::pair{"side panel slide", &wide}}) {
+        const double p95 = pct(r->slide, 0.95);
+        const double worst = r->slide.empty() ? 0.0 : *std::max_element(r->slide.begin(), r->slide.end());
+        ok = tevilo::bench::target(!r->slide.empty() && p95 < 8.0 && worst <= 16.7, name,
+                                   "frame p95 %.2f ms, longest %.2f ms over %zu frames (word-only frames p95 %.2f ms, "
+                                   "the reference; target p95 under 8 ms, none over 16.7 ms)",
+                                   p95, worst, r->slide.size(), pct(r->word, 0.95))
+             && ok;
+    }
     return ok ? 0 : 2;
 }

@@ -1,6 +1,7 @@
 // Word splitting of a 2,000,000-character text, against Node.js doing the
 // same with a regular expression, timed in one run on the same text.
 #include "BenchText.h"
+#include "Target.h"
 #include "WordList.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,9 @@ int main(int argc, char** argv)
     const QList<QByteArray> parts = node.readAllStandardOutput().trimmed().split(' ');
     const double nodeMs = parts.value(0).toDouble();
     const double oursMs = ours[ours.size() / 2];
-    std::printf("split 2,000,000 chars: Tevilo %.2f ms (median of %d, %lld words), Node %.2f ms (%s words); ratio %.3f (target <= 0.5)\n",
-                oursMs, rounds, (long long)words, nodeMs, parts.value(1).constData(), oursMs / nodeMs);
-    return oursMs <= nodeMs * 0.5 ? 0 : 2;
+    const bool held = tevilo::bench::target(
+        oursMs <= nodeMs * 0.5, "word splitting of 2,000,000 characters",
+        "Tevilo %.2f ms (median of %d, %lld words), Node.js %.2f ms (%s words): %.3fx (target <= 0.5x)", oursMs, rounds,
+        (long long)words, nodeMs, parts.value(1).constData(), oursMs / nodeMs);
+    return held ? 0 : 2;
 }

@@ -1,99 +1,67 @@
-// Start-up: the host's own start-up path (application, main window, engine,
-// App) up to the first painted frame of the start screen, and the resident
-// memory once the default text has loaded. With --bare it measures a bare Qt
-// Widgets window instead, as the reference. Prints the wall-clock time of the
-// first frame so that the caller can subtract the moment it started us.
-#include "AppDelegate.h"
-#include "EngineViewController.h"
+// Start-up as a user sees it: one run of the host's own start-up path
+// (application, main window, engine, App) on the display it is given. It
+// prints, in ms since the moment the caller exec'd it (TEVILO_EXEC_AT, in
+// seconds since the epoch as bash's $EPOCHREALTIME gives it), when the window
+// was first exposed (mapped) and when the first frame that painted the start
+// screen was done (painted and flushed); then the resident memory at the start
+// screen once the default text has loaded and, with --reader, in the reader
+// opened on that text. The reference, a bare Qt Widgets window of the same
+// size, is bench_bare_window; bench_shell.sh runs the two by turns.
 #include "HomeScreen.h"
 #include "MainAppWindow.h"
+#include "AppDelegate.h"
+#include "EngineViewController.h"
+#include "StartupWatch.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QFile>
+#include <QEventLoop>
 #include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-
-namespace {
-
-double nowRealtime()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-// Notes the first paint of the watched widget.
-class FirstPaint : public QObject
-{
-public:
-    explicit FirstPaint(const char* className) : _className(className) {}
-    double at = 0;
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (at == 0 && e->type() == QEvent::Paint && std::strcmp(o->metaObject()->className(), _className) == 0)
-            at = nowRealtime();
-        return false;
-    }
-private:
-    const char* _className;
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
-    const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    bool reader = false;
+    for (int i = 1; i < argc; ++i)
+        reader = reader || std::strcmp(argv[i], "--reader") == 0;
+    const double execAt = tevilo::bench::execAt();
     QApplication app(argc, argv);
-    FirstPaint first(bare ? "QWidget" : "tevilo::HomeScreen");
-    app.installEventFilter(&first);
-
-    if (bare) {
-        QWidget w;
-        w.resize(1100, 760);
-        w.show();
-        QTimer::singleShot(300, &app, [&] {
-            std::printf("first-frame %.6f rss-kb %ld\n", first.at, residentKb());
-            app.quit();
-        });
-        return app.exec();
-    }
+    tevilo::bench::StartupWatch watch("tevilo::HomeScreen");
+    app.installEventFilter(&watch);
 
     tevilo::host::AppDelegate delegate;
     app.setQuitOnLastWindowClosed(delegate.applicationShouldTerminateAfterLastWindowClosed());
     auto* window = new tevilo::host::MainAppWindow(QRect(0, 0, 1100, 760));
     window->awakeFromNib();
     window->show();
+
+    long homeKb = -1, readerKb = -1;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
         auto* home = window->findChild<tevilo::HomeScreen*>();
-        if (first.at > 0 && home && home->state()._defaultBookText) {
-            poll.stop();
-            QTimer::singleShot(100, &app, [&] {
-                std::printf("first-frame %.6f rss-kb %ld\n", first.at, residentKb());
+        if (watch.frameAt == 0 || !home || !home->state()._defaultBookText)
+            return;
+        poll.stop();
+        QTimer::singleShot(300, &app, [&, home] {
+            homeKb = tevilo::bench::residentKb();
+            if (!reader) {
+                app.quit();
+                return;
+            }
+            // The reader on the whole default text, as "START READING" opens it.
+            home->_processText();
+            QTimer::singleShot(600, &app, [&] {
+                readerKb = tevilo::bench::residentKb();
                 app.quit();
             });
-        }
+        });
     });
     poll.start(5);
+    QTimer::singleShot(20000, &app, &QCoreApplication::quit);
     const int rc = app.exec();
+    std::printf("mapped-ms %.2f frame-ms %.2f rss-kb %ld reader-rss-kb %ld\n", 1000.0 * (watch.mappedAt - execAt),
+                1000.0 * (watch.frameAt - execAt), homeKb, readerKb);
     delete window;
-    return rc;
+    return rc == 0 && watch.frameAt > 0 && homeKb > 0 ? 0 : 1;
 }

@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
 # Layout and paint time of one word at a 1440 px reading area, each figure
-# also given as a ratio to a bare drawText of the word in the same family.
-set -euo pipefail
+# also given as a ratio to a bare drawText of the word in the same family (the
+# reference). Target: laying out and painting a word costs at most 4 times
+# the bare drawText.
+set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 "$build/bin/bench_word" --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json \
-  --benchmark_min_time=0.2 >/dev/null
+  --benchmark_min_time=0.2 >/dev/null || { echo "bench_word failed (exit $?)"; exit 1; }
 python3 - "$out" <<'PY'
 import json, sys
 runs = json.load(open(sys.argv[1]))["benchmarks"]
 ref = {r["name"].split("/")[1]: r["real_time"] for r in runs if r["name"].startswith("BM_ReferenceDrawText")}
 print(f'{"benchmark":40} {"time/word":>12} {"x drawText":>11}')
+worst = 0.0
 for r in runs:
     parts = r["name"].split("/")
     family = parts[1]
     t = r["real_time"]
     unit = r["time_unit"]
     ratio = t / ref[family] if family in ref else float("nan")
+    if r["name"].startswith("BM_LayoutAndPaintWord"):
+        worst = max(worst, ratio)
     print(f'{r["name"]:40} {t:9.2f} {unit:>2} {ratio:10.2f}x')
+held = worst <= 4.0
+print(f"  [{'held' if held else 'MISSED'}] word layout and paint: worst {worst:.2f}x a bare drawText (target <= 4x)")
+sys.exit(0 if held else 1)
 PY

@@ -1,27 +1,30 @@
 #include "FontLoader.h"
 
-#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHash>
 #include <QMap>
-#include <QRegularExpression>
+#include <QResource>
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace tevilo {
 namespace {
 
 struct Face {
-    QString registered; // the family name as the font database knows it
+    QString file;       // the resource that holds it
+    QString registered; // the family name as the font database knows it, once registered
 };
 
 struct Registry {
     // family -> weight -> face
     QHash<QString, QMap<int, Face>> families;
+    QString iconFile;
     QString iconFamily;
-    bool loaded = false;
+    bool indexed = false;
+    bool iconRegistered = false;
 };
 
 Registry& registry()
@@ -30,16 +33,86 @@ Registry& registry()
     return r;
 }
 
-// "PlayfairDisplay" -> "Playfair Display", "RobotoMono" -> "Roboto Mono"
-QString familyFromStem(const QString& stem)
+// The faces that src/app/CMakeLists.txt packages under :/fonts, named
+// <Stem>_<weight><Style>.ttf. They are known from this table rather than by
+// listing the folder: listing reads every file's header, and the system maps
+// a library's pages in large runs around each byte read, so a listing made
+// every font resident.
+struct Shipped
 {
-    QString out;
-    for (qsizetype i = 0; i < stem.size(); ++i) {
-        if (i > 0 && stem[i].isUpper() && stem[i - 1].isLower())
-            out += QLatin1Char(' ');
-        out += stem[i];
+    const char* family;
+    const char* stem;
+    std::initializer_list<int> weights;
+};
+const Shipped shipped[] = {
+    {"Outfit", "Outfit", {100, 200, 300, 400, 500, 600, 700, 800, 900}},
+    {"Roboto Mono", "RobotoMono", {400, 500, 700}},
+    {"Inter", "Inter", {400, 500, 700, 900}},
+    {"Merriweather", "Merriweather", {400, 700, 900}},
+    {"Montserrat", "Montserrat", {400, 700, 900}},
+    {"Playfair Display", "PlayfairDisplay", {400, 700, 900}},
+    {"Lato", "Lato", {400, 700, 900}},
+    {"Oswald", "Oswald", {400, 700}},
+};
+
+const char* styleName(int weight)
+{
+    switch (weight) {
+    case 100: return "Thin";
+    case 200: return "ExtraLight";
+    case 300: return "Light";
+    case 500: return "Medium";
+    case 600: return "SemiBold";
+    case 700: return "Bold";
+    case 800: return "ExtraBold";
+    case 900: return "Black";
+    default: return "Regular";
     }
-    return out;
+}
+
+Registry& indexed()
+{
+    Registry& r = registry();
+    if (r.indexed)
+        return r;
+    r.indexed = true;
+    for (const Shipped& s : shipped) {
+        for (int w : s.weights)
+            r.families[QString::fromLatin1(s.family)].insert(
+                w, Face{QStringLiteral(":/fonts/%1_%2%3.ttf").arg(QLatin1String(s.stem)).arg(w).arg(QLatin1String(styleName(w))), {}});
+    }
+    r.iconFile = QStringLiteral(":/fonts/MaterialIcons-Regular.ttf");
+    return r;
+}
+
+// Registers one font file with the font database and gives its family name.
+// A font stored uncompressed is handed over in place, without a copy: the
+// resource lives as long as the program.
+QString registerFile(const QString& path)
+{
+    const QResource resource(path);
+    QByteArray data;
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
+    else if (resource.isValid())
+        data = resource.uncompressedData();
+    const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+    if (id < 0)
+        return {};
+    const QStringList fams = QFontDatabase::applicationFontFamilies(id);
+    return fams.isEmpty() ? QString() : fams.first();
+}
+
+// A face is registered when it is first asked for: the start screen needs
+// three weights of Outfit and the icons, the reader its one family.
+QString registeredFace(Face& face)
+{
+    if (face.registered.isEmpty() && !face.file.isEmpty()) {
+        face.registered = registerFile(face.file);
+        if (face.registered.isEmpty())
+            face.file.clear(); // unreadable: not tried again
+    }
+    return face.registered;
 }
 
 // The resolution Qt resolves point sizes with when no device is named; the
@@ -73,43 +146,20 @@ void FontLoader::setPixelSizeF(QFont& font, double pixelSize)
 
 void FontLoader::ensureLoaded()
 {
-    Registry& r = registry();
-    if (r.loaded)
-        return;
-    r.loaded = true;
-    static const QRegularExpression nameRe(QStringLiteral("^([A-Za-z]+)_(\\d00)[A-Za-z]+\\.ttf$"));
-    const QDir dir(QStringLiteral(":/fonts"));
-    const QStringList files = dir.entryList(QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
-        if (id < 0)
-            continue;
-        const QStringList fams = QFontDatabase::applicationFontFamilies(id);
-        if (fams.isEmpty())
-            continue;
-        if (file.startsWith(QLatin1String("MaterialIcons"))) {
-            r.iconFamily = fams.first();
-            continue;
-        }
-        const auto m = nameRe.match(file);
-        if (!m.hasMatch())
-            continue;
-        const QString family = familyFromStem(m.captured(1));
-        const int weight = m.captured(2).toInt();
-        r.families[family].insert(weight, Face{fams.first()});
-    }
+    Registry& r = indexed();
+    auto outfit = r.families.find(QStringLiteral("Outfit"));
+    if (outfit != r.families.end() && outfit->contains(400))
+        registeredFace((*outfit)[400]);
 }
 
 QList<int> FontLoader::weights(const QString& family)
 {
-    ensureLoaded();
-    return registry().families.value(family).keys();
+    return indexed().families.value(family).keys();
 }
 
 QStringList FontLoader::families()
 {
-    ensureLoaded();
-    QStringList out = registry().families.keys();
+    QStringList out = indexed().families.keys();
     out.sort();
     return out;
 }
@@ -132,11 +182,13 @@ int FontLoader::effectiveWeight(const QString& family, int weight)
 
 QFont FontLoader::font(const QString& family, int weight, double pixelSize)
 {
-    ensureLoaded();
-    const Registry& r = registry();
+    Registry& r = indexed();
     QString fam = r.families.contains(family) ? family : QStringLiteral("Outfit");
     const int w = effectiveWeight(fam, weight);
-    const QString registered = r.families.value(fam).value(w).registered;
+    auto faces = r.families.find(fam);
+    QString registered;
+    if (faces != r.families.end() && faces->contains(w))
+        registered = registeredFace((*faces)[w]);
     QFont f(registered.isEmpty() ? fam : registered);
     f.setWeight(QFont::Weight(w));
     setPixelSizeF(f, pixelSize);
@@ -148,8 +200,12 @@ QFont FontLoader::font(const QString& family, int weight, double pixelSize)
 
 QFont FontLoader::iconFont(double pixelSize)
 {
-    ensureLoaded();
-    QFont f(registry().iconFamily.isEmpty() ? QStringLiteral("Material Icons") : registry().iconFamily);
+    Registry& r = indexed();
+    if (!r.iconRegistered) {
+        r.iconRegistered = true;
+        r.iconFamily = registerFile(r.iconFile);
+    }
+    QFont f(r.iconFamily.isEmpty() ? QStringLiteral("Material Icons") : registry().iconFamily);
     setPixelSizeF(f, pixelSize);
     return f;
 }

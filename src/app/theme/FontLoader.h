@@ -6,13 +6,16 @@
 
 namespace tevilo {
 
-// The fonts that ship inside Tevilo. Every face is registered once, on first
-// use; a family is asked for by its name and a weight, and a weight that the
-// family lacks falls back to the nearest weight it has (Roboto Mono and
-// Oswald stop at 700, so 900 gives 700).
+// The fonts that ship inside Tevilo. Each face is registered once, when it is
+// first asked for (the reading fonts only when the reader needs them),
+// straight from the resources. A family is asked for by its
+// name and a weight, and a weight that the family lacks falls back to the
+// nearest weight it has (Roboto Mono and Oswald stop at 700, so 900 gives 700).
 class FontLoader
 {
 public:
+    // Registers the application's own face, Outfit at weight 400, ahead of
+    // its first use.
     static void ensureLoaded();
 
     // A font of the family at the given weight (100..900) and pixel size.

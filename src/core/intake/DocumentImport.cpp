@@ -81,8 +81,16 @@ private:
 
     void extract()
     {
-        watch(extractText(_file, _kind),
-              [this](const QString& text) { end(finished(Outcome::loaded, _kind, text, QString())); });
+        // The cap and the preview walk the whole text: on a worker, never on
+        // the UI thread.
+        const SniffedFileType kind = _kind;
+        watch(extractText(_file, kind).then(QtFuture::Launch::Async,
+                                            [kind](const QString& text) {
+                                                ImportResult result = finished(Outcome::loaded, kind, text, QString());
+                                                result.content = loadImportedText(text);
+                                                return result;
+                                            }),
+              [this](ImportResult result) { end(std::move(result)); });
     }
 
     // Runs `next` with the future's result on this thread once it is in;

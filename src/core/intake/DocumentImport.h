@@ -41,14 +41,16 @@ struct LoadedContent {
 LoadedContent loadImportedText(QString text);
 
 // How an import ended. `loaded`: `text` is the extracted text (or one of the
-// extraction's error texts), to be given to loadImportedText. Otherwise
-// `notice` is what the start screen shows, and nothing else changes.
+// extraction's error texts) and `content` is loadImportedText(text), worked
+// out on a worker so that the UI thread only shows it. Otherwise `notice` is
+// what the start screen shows, and nothing else changes.
 struct ImportResult {
     enum class Outcome { loaded, refused, failed };
     Outcome outcome = Outcome::failed;
     SniffedFileType kind = SniffedFileType::unknown;
     QString text;
     QString notice;
+    LoadedContent content;
 };
 
 // The text of the picked file by its sniffed kind: _readTextContent,

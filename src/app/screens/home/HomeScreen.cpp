@@ -24,8 +24,10 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
 #include <QScrollArea>
 #include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -104,7 +106,8 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->viewport()->setAutoFillBackground(false);
     _scroll->setAutoFillBackground(false);
-    _scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // No style sheet for that: one would put every widget of the screen under
+    // the slower style-sheet style, at start-up and at every repaint.
 
     _content = new QWidget;
     _content->setAutoFillBackground(false);
@@ -203,7 +206,8 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     connect(_start, &QAbstractButton::clicked, this, &HomeScreen::_processText);
 
     rebuild();
-    _loadDefaultBook(bookAsset);
+    // After the first frame: decoding the book beside it would slow it.
+    QTimer::singleShot(0, this, [this, bookAsset] { _loadDefaultBook(bookAsset); });
     endWithoutWaitingOnBusyWorkers();
 }
 
@@ -224,6 +228,11 @@ void HomeScreen::_loadDefaultBook(const QString& assetPath)
         Q_EMIT defaultBookSettled();
     });
     watcher->setFuture(QtConcurrent::run([assetPath]() -> std::optional<QString> {
+        // A packaged text stored uncompressed is decoded in place, without
+        // a copy of its bytes.
+        const QResource resource(assetPath);
+        if (resource.isValid() && resource.data() && resource.compressionAlgorithm() == QResource::NoCompression)
+            return QString::fromUtf8(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
         QFile f(assetPath);
         if (!f.open(QIODevice::ReadOnly))
             return std::nullopt;
@@ -335,7 +344,7 @@ void HomeScreen::runImport(const PickedFile& file)
         }
         const ImportResult result = watcher->result();
         if (result.outcome == ImportResult::Outcome::loaded)
-            _setLoadedContent(result.text);
+            _setLoadedContent(result.content);
         else
             _showSnackBar(result.notice);
         finishImport();
@@ -352,7 +361,11 @@ void HomeScreen::finishImport()
 
 void HomeScreen::_setLoadedContent(const QString& text)
 {
-    const LoadedContent loaded = loadImportedText(text);
+    _setLoadedContent(loadImportedText(text));
+}
+
+void HomeScreen::_setLoadedContent(const LoadedContent& loaded)
+{
     if (loaded.wasTrimmed)
         _showSnackBar(contentTrimmedNotice());
     setState([&](HomeScreenState& s) {
@@ -455,30 +468,28 @@ void HomeScreen::rebuild()
 
 void HomeScreen::paintEvent(QPaintEvent* event)
 {
-    // The backdrop is drawn once per size and pixel ratio: every repaint of
-    // the screen, and every capture that the glass card blurs, copies it.
-    const qreal dpr = devicePixelRatioF();
-    if (_backdrop.size() != size() * dpr || _backdrop.devicePixelRatio() != dpr) {
-        _backdrop = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        _backdrop.setDevicePixelRatio(dpr);
-        QPainter b(&_backdrop);
-        b.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = rect();
-        QLinearGradient g(r.topLeft(), r.bottomRight());
-        g.setColorAt(0.0, QColor::fromRgba(gradient[0]));
-        g.setColorAt(0.5, QColor::fromRgba(gradient[1]));
-        g.setColorAt(1.0, QColor::fromRgba(gradient[2]));
-        b.fillRect(r, g);
-        const ColorScheme& c = Theme::instance().colors();
-        b.setPen(Qt::NoPen);
-        b.setBrush(withAlpha(c.secondary, 0.4));
-        b.drawEllipse(QRectF(-100, -100, 300, 300));
-        b.setBrush(withAlpha(c.primary, 0.4));
-        b.drawEllipse(QRectF(r.width() - 150, r.height() - 150, 200, 200));
-    }
+    // The backdrop is painted straight onto the screen, only where it is
+    // dirty: a kept image of it cost the first frame a whole extra pass and
+    // the start screen 4 bytes per pixel of the window.
     QPainter p(this);
-    const QRect dirty = event->rect();
-    p.drawImage(dirty, _backdrop, QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr));
+    p.setClipRegion(event->region());
+    const QRectF r = rect();
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0.0, QColor::fromRgba(gradient[0]));
+    g.setColorAt(0.5, QColor::fromRgba(gradient[1]));
+    g.setColorAt(1.0, QColor::fromRgba(gradient[2]));
+    p.fillRect(event->rect(), g);
+    const ColorScheme& c = Theme::instance().colors();
+    const QRectF discs[2] = {QRectF(-100, -100, 300, 300), QRectF(r.width() - 150, r.height() - 150, 200, 200)};
+    const QRgb colours[2] = {c.secondary, c.primary};
+    p.setPen(Qt::NoPen);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 2; ++i) {
+        if (!event->region().intersects(discs[i].toAlignedRect()))
+            continue;
+        p.setBrush(withAlpha(colours[i], 0.4));
+        p.drawEllipse(discs[i]);
+    }
 }
 
 } // namespace tevilo

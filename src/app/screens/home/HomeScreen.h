@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace tevilo {
 
 class MultiLineField;
+struct LoadedContent;
 class RaisedButton;
 class TextIconButton;
 
@@ -58,6 +59,8 @@ public:
     void _pickFile();
     // Caps an imported text, makes it the working text and fills the field.
     void _setLoadedContent(const QString& text);
+    // The same with the text already capped and cut (loadImportedText).
+    void _setLoadedContent(const LoadedContent& loaded);
     // The import of a file that was dropped on the screen, from the size check on.
     void importDroppedFile(const QString& path);
     // The import of a file named on the command line: the same as a drop.
@@ -109,7 +112,6 @@ private:
     TextIconButton* _import = nullptr;
     RaisedButton* _start = nullptr;
     QWidget* _overlay = nullptr;
-    QImage _backdrop;
     bool _settingField = false;
 };
 

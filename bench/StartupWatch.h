@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QObject>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace tevilo::bench {
+
+inline double nowRealtime()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// The moment the caller exec'd us (TEVILO_EXEC_AT, seconds since the epoch),
+// or now when it is not given.
+inline double execAt()
+{
+    if (const char* at = std::getenv("TEVILO_EXEC_AT"); at && *at)
+        return std::strtod(at, nullptr);
+    return nowRealtime();
+}
+
+inline long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Notes when a window was first exposed (the X server mapped it) and when the
+// first frame that painted the watched widget was done. A frame is the
+// delivery of an Expose to a window or of an UpdateRequest to a top-level
+// widget: both paint the dirty widgets and flush the backing store before
+// they return. Install it on the application.
+class StartupWatch : public QObject
+{
+public:
+    explicit StartupWatch(const char* className) : _className(className) {}
+    double mappedAt = 0;
+    double frameAt = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const bool watched = e->type() == QEvent::Paint && std::strcmp(o->metaObject()->className(), _className) == 0;
+        if (_inside) {
+            _painted = _painted || watched;
+            return false;
+        }
+        const bool expose = e->type() == QEvent::Expose && o->isWindowType();
+        const bool update = e->type() == QEvent::UpdateRequest && o->isWidgetType()
+                            && static_cast<QWidget*>(o)->isWindow();
+        if (expose && mappedAt == 0 && static_cast<QWindow*>(o)->isExposed())
+            mappedAt = nowRealtime();
+        if (watched && frameAt == 0)
+            frameAt = nowRealtime(); // painted outside a frame: the best we can tell
+        if (!(expose || update) || frameAt > 0)
+            return false;
+        _inside = true;
+        QCoreApplication::sendEvent(o, e);
+        _inside = false;
+        if (_painted)
+            frameAt = nowRealtime();
+        return true;
+    }
+
+private:
+    const char* _className;
+    bool _inside = false;
+    bool _painted = false;
+};
+
+} // namespace tevilo::bench
