@@ -350,6 +350,9 @@ TEST(ControlsPanel, TabReachesEveryControl)
         }
         for (QWidget* w : wanted)
             EXPECT_TRUE(reached.contains(w)) << w->accessibleName().toStdString() << " at " << size.width();
+        // No stop on a frame that shows nothing a user can act on.
+        for (QWidget* w : reached)
+            EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(w), nullptr) << "a scroll area at " << size.width();
     }
 }
 

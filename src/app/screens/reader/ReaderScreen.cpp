@@ -114,6 +114,8 @@ void ReaderScreen::buildArrangement()
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Tab goes to the controls, not to the invisible frame around them.
+        scroll->setFocusPolicy(Qt::NoFocus);
         // The thin bar of the font list, so it stays clear of the rounded
         // corner and matches the other lists on glass.
         scroll->setStyleSheet(QStringLiteral(

@@ -26,6 +26,8 @@ SidePanel::SidePanel(QWidget* content, QWidget* parent)
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidgetResizable(true);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the controls, not to the invisible frame around them.
+    _scroll->setFocusPolicy(Qt::NoFocus);
     _scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     outer->addWidget(_scroll);
 
