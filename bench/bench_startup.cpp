@@ -9,8 +9,6 @@
 // size, is bench_bare_window; bench_shell.sh runs the two by turns.
 #include "HomeScreen.h"
 #include "MainAppWindow.h"
-#include "AppDelegate.h"
-#include "EngineViewController.h"
 #include "StartupWatch.h"
 
 #include <QApplication>
@@ -30,10 +28,7 @@ int main(int argc, char** argv)
     tevilo::bench::StartupWatch watch("tevilo::HomeScreen");
     app.installEventFilter(&watch);
 
-    tevilo::host::AppDelegate delegate;
-    app.setQuitOnLastWindowClosed(delegate.applicationShouldTerminateAfterLastWindowClosed());
-    auto* window = new tevilo::host::MainAppWindow(QRect(0, 0, 1100, 760));
-    window->awakeFromNib();
+    auto* window = new tevilo::host::MainAppWindow;
     window->show();
 
     long homeKb = -1, readerKb = -1;

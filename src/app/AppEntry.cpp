@@ -3,6 +3,7 @@
 #include "RunApp.h"
 #include "TeviloApp.h"
 #include "ApplicationDirectory.h"
+#include "Engine.h"
 #include "EntrypointArguments.h"
 #include "FileOpenDialog.h"
 
@@ -13,11 +14,12 @@
 
 namespace tevilo {
 
-std::vector<PluginInstall> defaultPluginInstalls()
+std::vector<PluginInstall> defaultPluginInstalls(engine::Engine* engine)
 {
+    engine::BinaryMessenger* messenger = engine ? engine->messenger() : nullptr;
     return {
-        {QStringLiteral("file_open_dialog"), [] { FileOpenDialog::registerWith(); }},
-        {QStringLiteral("application_directory"), [] { ApplicationDirectory::registerWith(); }},
+        {QStringLiteral("file_open_dialog"), [messenger] { FileOpenDialog::registerWith(messenger); }},
+        {QStringLiteral("application_directory"), [messenger] { ApplicationDirectory::registerWith(messenger); }},
     };
 }
 
@@ -39,10 +41,10 @@ int registerPlugins(const std::vector<PluginInstall>& plugins)
     return installed;
 }
 
-void appMain(const QStringList& arguments)
+void appMain(engine::Engine* engine, const QStringList& arguments)
 {
     auto* app = new TeviloApp;
-    runApp(app);
+    runApp(engine, app);
     const QString file = engine::parseEntrypointArguments(arguments.mid(1)).file;
     if (!file.isEmpty())
         app->openFile(file);
@@ -50,12 +52,12 @@ void appMain(const QStringList& arguments)
 
 } // namespace tevilo
 
-extern "C" void tevilo_app_register_plugins()
+extern "C" void tevilo_app_register_plugins(tevilo::engine::Engine* engine)
 {
-    tevilo::registerPlugins(tevilo::defaultPluginInstalls());
+    tevilo::registerPlugins(tevilo::defaultPluginInstalls(engine));
 }
 
-extern "C" void tevilo_app_main()
+extern "C" void tevilo_app_main(tevilo::engine::Engine* engine)
 {
-    tevilo::appMain(QCoreApplication::arguments());
+    tevilo::appMain(engine, QCoreApplication::arguments());
 }

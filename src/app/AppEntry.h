@@ -6,6 +6,10 @@
 #include <functional>
 #include <vector>
 
+namespace tevilo::engine {
+class Engine;
+}
+
 namespace tevilo {
 
 // One plug-in's app side and how to install it.
@@ -14,23 +18,26 @@ struct PluginInstall {
     std::function<void()> install;
 };
 
-// The app sides of the plug-ins, in the order the host registers their
-// native sides: file-open dialog, then application directory.
-std::vector<PluginInstall> defaultPluginInstalls();
+// The app sides of the plug-ins on `engine`'s channels, in the order the host
+// registers their native sides: file-open dialog, then application directory.
+// Without an engine each of them throws when installed.
+std::vector<PluginInstall> defaultPluginInstalls(engine::Engine* engine);
 
 // Installs each plug-in in its own guard: one that throws is reported in one
 // console line and the next is still installed. Returns how many installed.
 int registerPlugins(const std::vector<PluginInstall>& plugins);
 
-// The entry main: runs TeviloApp as the root of the interface and, when the
-// program's command line names a file, imports it on the start screen.
-// `arguments` is the whole command line, the program's name first.
-void appMain(const QStringList& arguments);
+// The entry main: runs TeviloApp as the root of `engine`'s view (of a window
+// of its own without one) and, when the program's command line names a file,
+// imports it on the start screen. `arguments` is the whole command line, the
+// program's name first.
+void appMain(engine::Engine* engine, const QStringList& arguments);
 
 } // namespace tevilo
 
 extern "C" {
-// The entry points by which the engine finds and runs the app code.
-Q_DECL_EXPORT void tevilo_app_register_plugins();
-Q_DECL_EXPORT void tevilo_app_main();
+// The entry points by which the engine finds and runs the app code; the
+// engine hands itself to both.
+Q_DECL_EXPORT void tevilo_app_register_plugins(tevilo::engine::Engine* engine);
+Q_DECL_EXPORT void tevilo_app_main(tevilo::engine::Engine* engine);
 }

@@ -6,9 +6,9 @@
 
 namespace tevilo {
 
-void runApp(QWidget* root)
+void runApp(engine::Engine* engine, QWidget* root)
 {
-    if (auto* engine = engine::Engine::current()) {
+    if (engine) {
         engine->setRootWidget(root);
         return;
     }

@@ -2,11 +2,15 @@
 
 class QWidget;
 
+namespace tevilo::engine {
+class Engine;
+}
+
 namespace tevilo {
 
-// The toolkit's run-application operation: connects to the running engine
-// and makes `root` the root of the interface. Without an engine (a test, a
-// tool) the root is shown in a top-level window of its own.
-void runApp(QWidget* root);
+// The toolkit's run-application operation: makes `root` the root of the
+// interface in `engine`'s view. Without an engine (a test, a tool) the root
+// is shown in a top-level window of its own.
+void runApp(engine::Engine* engine, QWidget* root);
 
 } // namespace tevilo

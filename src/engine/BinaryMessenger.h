@@ -23,7 +23,6 @@ public:
 
     // Installs (or, with an empty handler, removes) the handler of a channel.
     void setMessageHandler(const QString& channel, Handler handler);
-    bool hasHandler(const QString& channel) const { return _handlers.contains(channel); }
 
     // Sends a message; `reply` receives the handler's answer, or an invalid
     // QVariant when the channel has no handler.

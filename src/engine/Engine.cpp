@@ -2,31 +2,37 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QEvent>
 #include <QLibrary>
+#include <QPalette>
 #include <QVBoxLayout>
 
-namespace tevilo::engine {
-namespace {
-Engine* g_current = nullptr;
-}
+#include <cstdio>
 
-Engine::Engine(QWidget* view, QObject* parent)
+namespace tevilo::engine {
+
+Engine::Engine(QObject* parent, AppEntryPoints entry)
     : QObject(parent)
-    , _view(view)
+    , _view(new QWidget)
+    , _entry(entry)
 {
-    g_current = this;
+    _view->setObjectName(QStringLiteral("EngineView"));
+    // Until the app paints, the view shows black rather than a light frame.
+    _view->setAutoFillBackground(true);
+    QPalette pal = _view->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    _view->setPalette(pal);
+    _view->installEventFilter(this);
 }
 
 Engine::~Engine()
 {
-    if (g_current == this)
-        g_current = nullptr;
-}
-
-Engine* Engine::current()
-{
-    return g_current;
+    if (_view) {
+        _view->removeEventFilter(this);
+        // A view that nothing took in is still ours to free.
+        if (!_view->parent())
+            delete _view;
+    }
 }
 
 void Engine::setRootWidget(QWidget* root)
@@ -46,65 +52,68 @@ void Engine::setRootWidget(QWidget* root)
     root->show();
 }
 
-QStringList Engine::appLibraryCandidates()
+bool Engine::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _view && event->type() == QEvent::Show && !_ran)
+        run();
+    return QObject::eventFilter(watched, event);
+}
+
+void Engine::run()
+{
+    _ran = true;
+    if (!_entry.valid()) {
+        QString error;
+        _entry = loadAppLibrary(appLibraryFolders(), &error);
+        if (!_entry.valid()) {
+            // Without its app code the program has nothing to show: it says
+            // where it looked and ends with a failure status, rather than
+            // leaving an empty window open.
+            std::fprintf(stderr, "Tevilo: the app code library could not be loaded; %s\n", qPrintable(error));
+            std::fflush(stderr);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
+                                      Qt::QueuedConnection);
+            return;
+        }
+    }
+    _entry.registerPlugins(this);
+    _entry.main(this);
+}
+
+QStringList Engine::appLibraryFolders()
 {
     const QDir bin(QCoreApplication::applicationDirPath());
     return {
-        QDir::cleanPath(bin.filePath(QStringLiteral("../lib/libApp.so"))),
-        QDir::cleanPath(bin.filePath(QStringLiteral(TEVILO_INSTALLED_APP_LIBRARY))),
-        QDir::cleanPath(bin.filePath(QStringLiteral("libApp.so"))),
-        QDir::cleanPath(bin.filePath(QStringLiteral("../Frameworks/App.framework/App"))),
+        QDir::cleanPath(bin.filePath(QStringLiteral("../lib"))),
+        QDir::cleanPath(bin.filePath(QStringLiteral(TEVILO_INSTALLED_APP_FOLDER))),
+        QDir::cleanPath(bin.path()),
+        QDir::cleanPath(bin.filePath(QStringLiteral("../Frameworks/App.framework"))),
     };
 }
 
-AppEntryPoints Engine::loadAppLibrary(QString* error)
-{
-    return loadAppLibrary(appLibraryCandidates(), error);
-}
-
-AppEntryPoints Engine::loadAppLibrary(const QStringList& candidates, QString* error)
+AppEntryPoints Engine::loadAppLibrary(const QStringList& folders, QString* error)
 {
     QStringList failures;
-    for (const QString& path : candidates) {
-        if (!QFileInfo::exists(path)) {
-            failures.append(QStringLiteral("  %1: no such file").arg(path));
-            continue;
-        }
-        QLibrary lib(path);
+    for (const QString& folder : folders) {
+        // The base name with the interface version: libApp.so.N beside the
+        // program, App inside a framework.
+        QLibrary lib(QDir(folder).filePath(QStringLiteral("App")), QStringLiteral(TEVILO_APP_SOVERSION));
         if (!lib.load()) {
-            failures.append(QStringLiteral("  %1: %2").arg(path, lib.errorString()));
+            failures.append(QStringLiteral("  %1: %2").arg(folder, lib.errorString()));
             continue;
         }
         AppEntryPoints entry;
-        entry.registerPlugins = reinterpret_cast<void (*)()>(lib.resolve("tevilo_app_register_plugins"));
-        entry.main = reinterpret_cast<void (*)()>(lib.resolve("tevilo_app_main"));
+        entry.registerPlugins = reinterpret_cast<void (*)(Engine*)>(lib.resolve("tevilo_app_register_plugins"));
+        entry.main = reinterpret_cast<void (*)(Engine*)>(lib.resolve("tevilo_app_main"));
         if (entry.valid())
             return entry;
-        failures.append(QStringLiteral("  %1: has no app entry points").arg(path));
+        failures.append(QStringLiteral("  %1: %2 has no app entry points").arg(folder, lib.fileName()));
     }
     if (error) {
-        *error = candidates.isEmpty() ? QStringLiteral("no place to look for the app code library")
-                                      : QStringLiteral("looked in:\n") + failures.join(QLatin1Char('\n'));
+        *error = folders.isEmpty() ? QStringLiteral("no place to look for the app code library")
+                                   : QStringLiteral("looked in:\n") + failures.join(QLatin1Char('\n'));
     }
     return {};
-}
-
-bool Engine::runApp()
-{
-    const AppEntryPoints entry = loadAppLibrary(&_loadError);
-    if (!entry.valid())
-        return false;
-    runApp(entry);
-    return true;
-}
-
-void Engine::runApp(const AppEntryPoints& entry)
-{
-    if (_ran)
-        return;
-    _ran = true;
-    entry.registerPlugins();
-    entry.main();
 }
 
 } // namespace tevilo::engine

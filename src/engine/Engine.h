@@ -2,6 +2,7 @@
 
 #include "BinaryMessenger.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -9,52 +10,59 @@
 
 namespace tevilo::engine {
 
-// The two entry points by which the engine runs the app code library.
+class Engine;
+
+// The two entry points by which the engine runs the app code; each is handed
+// the engine that runs it.
 struct AppEntryPoints {
-    void (*registerPlugins)() = nullptr;
-    void (*main)() = nullptr;
+    void (*registerPlugins)(Engine*) = nullptr;
+    void (*main)(Engine*) = nullptr;
     bool valid() const { return registerPlugins && main; }
 };
 
-// The UI engine: it loads the app code, runs its plug-in registration and
-// then its main, carries the message channels and shows the app's root
-// component in its view. One engine runs per process.
+// The UI engine: it owns a view, carries the named message channels between
+// the app code and the native sides of its plug-ins, and runs the app code
+// (plug-in registration, then main) when the view is first shown, so that
+// whoever installs the view has registered the native sides by then.
 class Engine : public QObject
 {
     Q_OBJECT
 public:
-    explicit Engine(QWidget* view, QObject* parent = nullptr);
+    // Without entry points the app code is loaded from the App library beside
+    // the program; when it cannot be, the program says where it looked and
+    // ends with status 1.
+    explicit Engine(QObject* parent = nullptr, AppEntryPoints entry = {});
     ~Engine() override;
 
-    static Engine* current();
-
-    BinaryMessenger* messenger() { return &_messenger; }
+    // The view that shows what the app draws; the widget that takes it in
+    // (a window's central widget) owns it from then on.
     QWidget* view() const { return _view; }
+    BinaryMessenger* messenger() { return &_messenger; }
 
     // Makes `root` the one component shown in the view; the view owns it.
     void setRootWidget(QWidget* root);
     QWidget* rootWidget() const { return _root; }
 
-    // Finds the App library beside the program (lib/ next to bin/) and runs it.
-    bool runApp();
-    // Runs app code whose entry points are already known.
-    void runApp(const AppEntryPoints& entry);
     bool hasRun() const { return _ran; }
-    const QString& loadError() const { return _loadError; }
 
-    // The places where the App library is looked for, beside the program.
-    static QStringList appLibraryCandidates();
-    // Loads the first candidate that has both entry points. On failure the
-    // error names every place tried and why each one failed, a line each.
-    static AppEntryPoints loadAppLibrary(QString* error);
-    static AppEntryPoints loadAppLibrary(const QStringList& candidates, QString* error);
+    // The folders where the App library is looked for, beside the program.
+    static QStringList appLibraryFolders();
+    // Loads the App library by its base name from the first folder that has
+    // one with both entry points. On failure the error names every place
+    // tried and why each one failed, a line each.
+    static AppEntryPoints loadAppLibrary(const QStringList& folders, QString* error);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void run();
+
     QPointer<QWidget> _view;
     QPointer<QWidget> _root;
     BinaryMessenger _messenger;
+    AppEntryPoints _entry;
     bool _ran = false;
-    QString _loadError;
 };
 
 } // namespace tevilo::engine

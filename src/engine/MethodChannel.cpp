@@ -1,35 +1,19 @@
 #include "MethodChannel.h"
 
-#include <QVariantMap>
+namespace tevilo::engine {
+namespace {
+// A call as it travels over the messenger.
+struct MethodCall {
+    QString method;
+    QVariant arguments;
+};
+} // namespace
+} // namespace tevilo::engine
+
+Q_DECLARE_METATYPE(tevilo::engine::MethodCall)
+Q_DECLARE_METATYPE(tevilo::engine::MethodResult)
 
 namespace tevilo::engine {
-
-QVariant MethodResult::encode() const
-{
-    QVariantMap map;
-    switch (kind) {
-    case Kind::Success:
-        map.insert(QStringLiteral("ok"), value);
-        break;
-    case Kind::Error:
-        map.insert(QStringLiteral("error"), errorCode);
-        map.insert(QStringLiteral("message"), errorMessage);
-        break;
-    case Kind::NotImplemented:
-        break;
-    }
-    return map;
-}
-
-MethodResult MethodResult::decode(const QVariant& reply)
-{
-    const QVariantMap map = reply.toMap();
-    if (map.contains(QStringLiteral("ok")))
-        return success(map.value(QStringLiteral("ok")));
-    if (map.contains(QStringLiteral("error")))
-        return error(map.value(QStringLiteral("error")).toString(), map.value(QStringLiteral("message")).toString());
-    return notImplemented();
-}
 
 MethodChannel::MethodChannel(BinaryMessenger* messenger, QString name)
     : _messenger(messenger)
@@ -39,13 +23,13 @@ MethodChannel::MethodChannel(BinaryMessenger* messenger, QString name)
 
 void MethodChannel::invokeMethod(const QString& method, const QVariant& arguments, ResultCallback callback) const
 {
-    QVariantMap call;
-    call.insert(QStringLiteral("method"), method);
-    call.insert(QStringLiteral("args"), arguments);
-    _messenger->send(_name, call, [callback = std::move(callback)](const QVariant& reply) {
-        if (callback)
-            callback(MethodResult::decode(reply));
-    });
+    _messenger->send(_name, QVariant::fromValue(MethodCall{method, arguments}),
+                     [callback = std::move(callback)](const QVariant& reply) {
+                         // A channel without a handler answers with nothing.
+                         if (callback)
+                             callback(reply.canConvert<MethodResult>() ? reply.value<MethodResult>()
+                                                                       : MethodResult::notImplemented());
+                     });
 }
 
 void MethodChannel::setMethodCallHandler(CallHandler handler) const
@@ -55,9 +39,9 @@ void MethodChannel::setMethodCallHandler(CallHandler handler) const
         return;
     }
     _messenger->setMessageHandler(_name, [handler = std::move(handler)](const QVariant& message, BinaryMessenger::Reply reply) {
-        const QVariantMap call = message.toMap();
-        handler(call.value(QStringLiteral("method")).toString(), call.value(QStringLiteral("args")),
-                [reply = std::move(reply)](const MethodResult& r) { reply(r.encode()); });
+        const auto call = message.value<MethodCall>();
+        handler(call.method, call.arguments,
+                [reply = std::move(reply)](const MethodResult& r) { reply(QVariant::fromValue(r)); });
     });
 }
 

@@ -21,9 +21,6 @@ struct MethodResult {
     static MethodResult error(QString code, QString message) { return {Kind::Error, {}, std::move(code), std::move(message)}; }
     static MethodResult notImplemented() { return {}; }
     bool ok() const { return kind == Kind::Success; }
-
-    QVariant encode() const;
-    static MethodResult decode(const QVariant& reply);
 };
 
 // Method calls (a method name and arguments) over one named channel.
@@ -35,7 +32,6 @@ public:
 
     MethodChannel(BinaryMessenger* messenger, QString name);
 
-    const QString& name() const { return _name; }
     void invokeMethod(const QString& method, const QVariant& arguments, ResultCallback callback) const;
     void setMethodCallHandler(CallHandler handler) const;
 

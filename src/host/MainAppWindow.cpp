@@ -1,29 +1,33 @@
 #include "MainAppWindow.h"
 
-#include "ApplicationDirectoryPlugin.h"
-#include "EngineViewController.h"
-#include "FileOpenDialogPlugin.h"
+#include "Engine.h"
+#include "NativePlugins.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace tevilo::host {
 
-MainAppWindow::~MainAppWindow() = default;
-
-void MainAppWindow::awakeFromNib()
+MainAppWindow::MainAppWindow(QWidget* parent)
+    : QMainWindow(parent)
 {
-    _controller = std::make_unique<engine::EngineViewController>();
-    // The engine's view prefers its own size; the window keeps the frame its
-    // interface definition gave it.
-    const QRect windowFrame = frame();
-    setContentViewController(_controller.get());
-    setFrame(windowFrame, true);
+    setWindowTitle(QStringLiteral("Tevilo"));
+    setMinimumSize(360, 480);
+    QRect frame(0, 0, 1100, 760);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        frame.setSize(frame.size().boundedTo(avail.size()));
+        frame.moveCenter(avail.center());
+    }
+    setGeometry(frame);
 
-    // Native sides in the same order as the app registers its sides.
-    FileOpenDialogPlugin::registerWithRegistrar(
-        _controller->registrarForPlugin(QString::fromLatin1(FileOpenDialogPlugin::staticMetaObject.className())));
-    ApplicationDirectoryPlugin::registerWithRegistrar(
-        _controller->registrarForPlugin(QString::fromLatin1(ApplicationDirectoryPlugin::staticMetaObject.className())));
-
-    HostWindow::awakeFromNib();
+    // The engine runs the app once its view is first shown, by which time the
+    // native sides below answer on their channels.
+    _engine = new engine::Engine(this);
+    setCentralWidget(_engine->view());
+    // Native sides in the same order as the app installs its sides.
+    registerFileOpenDialog(_engine->messenger());
+    registerApplicationDirectory(_engine->messenger());
 }
 
 } // namespace tevilo::host

@@ -1,27 +1,26 @@
 #pragma once
 
-#include "HostWindow.h"
-
-#include <memory>
+#include <QMainWindow>
 
 namespace tevilo::engine {
-class EngineViewController;
+class Engine;
 }
 
 namespace tevilo::host {
 
-class MainAppWindow : public HostWindow
+// Tevilo's one window: a comfortable reading size centred on the primary
+// screen, showing the UI engine's view, with the native sides of both
+// plug-ins registered on the engine's channels. Closing it ends the program.
+class MainAppWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    using HostWindow::HostWindow;
-    ~MainAppWindow() override;
+    explicit MainAppWindow(QWidget* parent = nullptr);
 
-    void awakeFromNib() override;
-    engine::EngineViewController* engineController() const { return _controller.get(); }
+    engine::Engine* engine() const { return _engine; }
 
 private:
-    std::unique_ptr<engine::EngineViewController> _controller;
+    engine::Engine* _engine;
 };
 
 } // namespace tevilo::host

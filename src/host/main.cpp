@@ -1,15 +1,11 @@
-// The program entry: the argument count and vector go to the application
-// framework unchanged, and its status is the process's. --help and --version
-// are answered first, without a window.
-#include "AppDelegate.h"
-#include "ApplicationMain.h"
-#include "EngineViewController.h"
+// Tevilo's program entry. --help and --version are answered first, without a
+// window; otherwise the application and its one window are made, and the
+// event loop's status is the process's. Closing the window ends the loop.
 #include "EntrypointArguments.h"
 #include "MainAppWindow.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
 
 #include <cstdio>
 
@@ -33,28 +29,6 @@ QIcon teviloIcon()
     return icon;
 }
 
-// The main interface: the delegate, and a window of a comfortable reading
-// size centred on the primary screen.
-tevilo::host::MainInterface mainInterface()
-{
-    return {
-        [] { return std::make_unique<tevilo::host::AppDelegate>(); },
-        [] {
-            QRect frame(0, 0, 1100, 760);
-            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-                const QRect avail = screen->availableGeometry();
-                frame.setSize(frame.size().boundedTo(avail.size()));
-                frame.moveCenter(avail.center());
-            }
-            auto* window = new tevilo::host::MainAppWindow(frame);
-            window->setWindowTitle(QStringLiteral("Tevilo"));
-            QApplication::setWindowIcon(teviloIcon());
-            window->setMinimumSize(360, 480);
-            return static_cast<tevilo::host::HostWindow*>(window);
-        },
-    };
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,5 +41,16 @@ int main(int argc, char** argv)
         std::fputs(arguments.help ? helpText : "Tevilo " TEVILO_VERSION "\n", stdout);
         return 0;
     }
-    return tevilo::host::applicationMain(argc, argv, mainInterface());
+
+    QApplication::setApplicationName(QStringLiteral("Tevilo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tevilo"));
+    // The desktop entry's name, which Wayland compositors take as the app id
+    // to find the window's icon and name.
+    QApplication::setDesktopFileName(QStringLiteral(TEVILO_APP_ID));
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(teviloIcon());
+
+    tevilo::host::MainAppWindow window;
+    window.show();
+    return app.exec();
 }

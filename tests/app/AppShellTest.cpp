@@ -6,6 +6,8 @@
 #include "Animations.h"
 #include "Engine.h"
 #include "FileOpenDialog.h"
+#include "MethodChannel.h"
+#include "PluginChannels.h"
 #include "MultiLineField.h"
 #include "NoticeHost.h"
 
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include <stdexcept>
 
@@ -42,7 +45,7 @@ TEST(PluginRegistration, AFailingPluginIsReportedAndTheNextStillInstalls)
 TEST(PluginRegistration, WithoutAnEngineBothPluginsFailButTheAppStillStarts)
 {
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(registerPlugins(defaultPluginInstalls()), 0);
+    EXPECT_EQ(registerPlugins(defaultPluginInstalls(nullptr)), 0);
     ::testing::internal::GetCapturedStderr();
     Animations::setEnabled(false);
     TeviloApp app;
@@ -79,22 +82,31 @@ TEST(Theme, EveryTextRoleIsOutfit)
 
 TEST(PluginRegistration, ChannelsDoNotOutliveTheirEngine)
 {
-    {
-        engine::Engine eng(nullptr);
-        FileOpenDialog::registerWith();
-        EXPECT_TRUE(FileOpenDialog::isRegistered());
-    }
-    EXPECT_FALSE(FileOpenDialog::isRegistered());
     QObject context;
-    QString error;
-    bool called = false;
-    FileOpenDialog::pickFile({QStringLiteral("txt")}, &context, [&](std::optional<PickedFile> file, QString e) {
-        called = true;
-        EXPECT_FALSE(file);
-        error = e;
-    });
-    EXPECT_TRUE(called);
-    EXPECT_EQ(error, QStringLiteral("The file dialog is not available."));
+    std::optional<QString> error;
+    const auto pick = [&] {
+        error.reset();
+        FileOpenDialog::pickFile({QStringLiteral("txt")}, &context, [&](std::optional<PickedFile> file, QString e) {
+            EXPECT_FALSE(file);
+            error = e;
+        });
+    };
+    {
+        engine::Engine eng;
+        const std::vector<PluginInstall> plugins = defaultPluginInstalls(&eng);
+        EXPECT_EQ(registerPlugins(plugins), 2);
+        // a native side that refuses with its own words
+        const engine::MethodChannel native(eng.messenger(), channels::fileOpenDialog::name());
+        native.setMethodCallHandler([](const QString&, const QVariant&, engine::MethodChannel::ResultCallback result) {
+            result(engine::MethodResult::error(QStringLiteral("busy"), QStringLiteral("Another dialog is open.")));
+        });
+        pick();
+        QTRY_VERIFY(error.has_value());
+        EXPECT_EQ(*error, QStringLiteral("Another dialog is open."));
+    }
+    pick();
+    ASSERT_TRUE(error.has_value()); // at once: the engine is gone
+    EXPECT_EQ(*error, QStringLiteral("The file dialog is not available."));
 }
 
 namespace {
@@ -103,7 +115,7 @@ namespace {
 std::unique_ptr<TeviloApp> runWithCommandLine(const QStringList& arguments)
 {
     const QWidgetList before = QApplication::topLevelWidgets();
-    appMain(arguments);
+    appMain(nullptr, arguments);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* app = qobject_cast<TeviloApp*>(w); app && !before.contains(w))
             return std::unique_ptr<TeviloApp>(app);

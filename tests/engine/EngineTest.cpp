@@ -1,5 +1,5 @@
 #include "BinaryMessenger.h"
-#include "EngineViewController.h"
+#include "Engine.h"
 #include "MethodChannel.h"
 
 #include <QSignalSpy>
@@ -62,39 +62,50 @@ TEST(MethodChannel, CarriesResultsErrorsAndUnknownMethods)
 
 namespace {
 QStringList g_calls;
-void fakeRegister() { g_calls << QStringLiteral("register"); }
-void fakeMain()
+Engine* g_engine = nullptr;
+void fakeRegister(Engine* engine)
+{
+    g_calls << QStringLiteral("register");
+    g_engine = engine;
+}
+void fakeMain(Engine* engine)
 {
     g_calls << QStringLiteral("main");
-    Engine::current()->setRootWidget(new QWidget);
+    engine->setRootWidget(new QWidget);
 }
 } // namespace
 
-TEST(EngineViewController, RunsTheAppOnceWhenItsViewFirstShows)
+TEST(Engine, RunsTheAppOnceWhenItsViewFirstShowsAndHandsItselfOver)
 {
     g_calls.clear();
-    EngineViewController controller(AppEntryPoints{&fakeRegister, &fakeMain});
-    PluginRegistrar* a = controller.registrarForPlugin(QStringLiteral("A"));
-    EXPECT_EQ(controller.registrarForPlugin(QStringLiteral("A")), a);
-    controller.registrarForPlugin(QStringLiteral("B"));
-    EXPECT_EQ(controller.registeredPluginKeys(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    Engine engine(nullptr, AppEntryPoints{&fakeRegister, &fakeMain});
     EXPECT_TRUE(g_calls.isEmpty());
-    controller.view()->show();
+    engine.view()->show();
     EXPECT_EQ(g_calls, (QStringList{QStringLiteral("register"), QStringLiteral("main")}));
-    controller.view()->hide();
-    controller.view()->show();
+    EXPECT_EQ(g_engine, &engine);
+    engine.view()->hide();
+    engine.view()->show();
     EXPECT_EQ(g_calls.size(), 2);
-    EXPECT_NE(controller.engine()->rootWidget(), nullptr);
+    ASSERT_NE(engine.rootWidget(), nullptr);
+    EXPECT_EQ(engine.rootWidget()->parentWidget(), engine.view());
 }
 
 TEST(Engine, AMissingAppLibraryNamesEveryPlaceLookedIn)
 {
-    const QStringList places = {QStringLiteral("/nonexistent/one/libApp.so"), QStringLiteral("/nonexistent/two/App")};
+    const QStringList places = {QStringLiteral("/nonexistent/one"), QStringLiteral("/nonexistent/two")};
     QString error;
     const AppEntryPoints entry = Engine::loadAppLibrary(places, &error);
     EXPECT_FALSE(entry.valid());
     for (const QString& place : places)
         EXPECT_TRUE(error.contains(place)) << error.toStdString();
     // The product looks beside the program, in the same way.
-    EXPECT_EQ(Engine::appLibraryCandidates().size(), 4);
+    EXPECT_EQ(Engine::appLibraryFolders().size(), 4);
+}
+
+TEST(Engine, FindsTheAppLibraryByItsBaseName)
+{
+    // The build tree keeps App in lib/ beside bin/, as the product finds it.
+    QString error;
+    const AppEntryPoints entry = Engine::loadAppLibrary(Engine::appLibraryFolders(), &error);
+    EXPECT_TRUE(entry.valid()) << error.toStdString();
 }

@@ -1,60 +1,110 @@
-#include "AppDelegate.h"
-#include "EngineViewController.h"
+#include "Engine.h"
 #include "MainAppWindow.h"
 #include "MethodChannel.h"
 #include "PluginChannels.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace tevilo;
 
-TEST(AppDelegate, EndsWithTheLastWindowAndRestoresSecurely)
+TEST(MainAppWindow, OpensCentredWithItsTitleFrameAndMinimumAroundTheEngineView)
 {
-    const host::AppDelegate d;
-    EXPECT_TRUE(d.applicationShouldTerminateAfterLastWindowClosed());
-    EXPECT_TRUE(d.applicationSupportsSecureRestorableState());
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect expected(QPoint(), QSize(1100, 760).boundedTo(avail.size()));
+    expected.moveCenter(avail.center());
+
+    host::MainAppWindow window;
+    ASSERT_NE(window.engine(), nullptr);
+    EXPECT_EQ(window.centralWidget(), window.engine()->view());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tevilo"));
+    EXPECT_EQ(window.minimumSize(), QSize(360, 480));
+    EXPECT_EQ(window.geometry(), expected);
+    // taking in the engine's view does not change the window's frame
+    window.engine()->view()->resize(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.geometry().size(), expected.size());
 }
 
-TEST(MainAppWindow, KeepsItsFrameAndRegistersThePluginsInOrder)
+TEST(MainAppWindow, AnswersBothPluginChannelsBeforeTheAppRuns)
 {
-    const QRect frame(40, 30, 1100, 760);
-    host::MainAppWindow window(frame);
-    window.awakeFromNib();
-    ASSERT_NE(window.engineController(), nullptr);
-    // the engine's view prefers another size; the window keeps its own
-    EXPECT_NE(window.engineController()->preferredViewSize(), frame.size());
-    EXPECT_EQ(window.frame().size(), frame.size());
-    EXPECT_EQ(window.centralWidget(), window.engineController()->view());
-    EXPECT_EQ(window.engineController()->registeredPluginKeys(),
-              (QStringList{QStringLiteral("tevilo::host::FileOpenDialogPlugin"),
-                           QStringLiteral("tevilo::host::ApplicationDirectoryPlugin")}));
-}
-
-TEST(ApplicationDirectoryPlugin, AnswersWithTheSupportFolder)
-{
-    host::MainAppWindow window(QRect(0, 0, 400, 300));
-    window.awakeFromNib();
-    const engine::MethodChannel app(window.engineController()->engine()->messenger(), channels::applicationDirectory());
+    host::MainAppWindow window;
+    EXPECT_FALSE(window.engine()->hasRun());
+    namespace dir = channels::applicationDirectory;
+    const engine::MethodChannel app(window.engine()->messenger(), dir::name());
     QString path;
-    app.invokeMethod(QStringLiteral("getApplicationSupportDirectory"), {},
+    app.invokeMethod(dir::getApplicationSupportDirectory(), {},
                      [&](const engine::MethodResult& r) { path = r.value.toString(); });
     QTRY_VERIFY(!path.isEmpty());
     EXPECT_EQ(path, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+
+}
+
+TEST(MainAppWindow, TheDialogAnswersWithThePickedFileOrNothingOnCancel)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("notes.md"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("# seven");
+    }
+    host::MainAppWindow window;
+    namespace dialog = channels::fileOpenDialog;
+    const engine::MethodChannel app(window.engine()->messenger(), dialog::name());
+    for (const bool pick : {true, false}) {
+        SCOPED_TRACE(pick ? "picked" : "cancelled");
+        // the user answers the dialog once it is up
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            answer.stop();
+            if (pick) {
+                d->setDirectory(dir.path());
+                d->selectFile(path);
+                QMetaObject::invokeMethod(d, "accept");
+            } else {
+                d->reject();
+            }
+        });
+        answer.start(20);
+        std::optional<engine::MethodResult> reply;
+        app.invokeMethod(dialog::pickFile(), QVariant::fromValue(dialog::PickFileRequest{{QStringLiteral("md")}}),
+                         [&](const engine::MethodResult& r) { reply = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(reply.has_value(), 10000);
+        ASSERT_TRUE(reply->ok());
+        if (pick) {
+            ASSERT_TRUE(reply->value.canConvert<PickedFile>());
+            const PickedFile file = reply->value.value<PickedFile>();
+            EXPECT_EQ(file.path, path);
+            EXPECT_EQ(file.name, QStringLiteral("notes.md"));
+            EXPECT_EQ(file.size, 7);
+        } else {
+            EXPECT_FALSE(reply->value.isValid());
+        }
+    }
 }
 
 TEST(MainAppWindow, ClosingTheOnlyWindowEndsTheEventLoop)
 {
-    const host::AppDelegate delegate;
-    QApplication::setQuitOnLastWindowClosed(delegate.applicationShouldTerminateAfterLastWindowClosed());
-    auto* window = new host::MainAppWindow(QRect(0, 0, 400, 300));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->awakeFromNib();
-    window->show();
-    QTimer::singleShot(50, window, &QWidget::close);
+    // as the program does: the application's default, and the window shown
+    ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
+    host::MainAppWindow window;
+    window.show();
+    QTimer::singleShot(50, &window, &QWidget::close);
     QTimer failsafe;
     failsafe.setSingleShot(true);
     bool timedOut = false;

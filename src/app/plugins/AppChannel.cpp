@@ -1,18 +1,14 @@
 #include "AppChannel.h"
 
-#include "Engine.h"
-
 #include <stdexcept>
 
 namespace tevilo {
 
-void AppChannel::install()
+void AppChannel::install(engine::BinaryMessenger* messenger)
 {
-    _messenger = nullptr;
-    auto* eng = engine::Engine::current();
-    if (!eng)
+    _messenger = messenger;
+    if (!messenger)
         throw std::runtime_error("no engine is running to carry the channel " + _name.toStdString());
-    _messenger = eng->messenger();
 }
 
 void AppChannel::invoke(const QString& method, const QVariant& arguments, QObject* context,

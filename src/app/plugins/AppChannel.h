@@ -7,19 +7,18 @@
 
 namespace tevilo {
 
-// The app side's end of one plug-in channel. It is opened on the running
-// engine when the plug-in installs, and it never outlives that engine's
-// messenger: once the engine is gone, calls report that the service is
-// unavailable instead of reaching freed memory.
+// The app side's end of one plug-in channel. It is opened on the engine's
+// messenger when the plug-in installs, and it never outlives that messenger:
+// once the engine is gone, calls report that the service is unavailable
+// instead of reaching freed memory.
 class AppChannel
 {
 public:
     explicit AppChannel(QString name) : _name(std::move(name)) {}
 
-    // Opens the channel on the running engine; throws when there is none,
-    // and then leaves the channel closed.
-    void install();
-    bool isOpen() const { return !_messenger.isNull(); }
+    // Opens the channel on `messenger`; throws when there is none, and then
+    // leaves the channel closed.
+    void install(engine::BinaryMessenger* messenger);
 
     // Calls `method`; `callback` gets the result, or a not-implemented
     // result when the channel is closed. Nothing is called once `context`

@@ -5,26 +5,23 @@
 
 namespace tevilo {
 namespace {
+namespace ch = channels::applicationDirectory;
+
 AppChannel& channel()
 {
-    static AppChannel c(channels::applicationDirectory());
+    static AppChannel c(ch::name());
     return c;
 }
 } // namespace
 
-void ApplicationDirectory::registerWith()
+void ApplicationDirectory::registerWith(engine::BinaryMessenger* messenger)
 {
-    channel().install();
-}
-
-bool ApplicationDirectory::isRegistered()
-{
-    return channel().isOpen();
+    channel().install(messenger);
 }
 
 void ApplicationDirectory::supportDirectory(QObject* context, std::function<void(QString)> callback)
 {
-    channel().invoke(QStringLiteral("getApplicationSupportDirectory"), {}, context,
+    channel().invoke(ch::getApplicationSupportDirectory(), {}, context,
                      [callback](const engine::MethodResult& r) { callback(r.ok() ? r.value.toString() : QString()); });
 }
 

@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace tevilo::engine {
+class BinaryMessenger;
+}
+
 namespace tevilo {
 
 // The app side of the application-directory plug-in: the per-user folder in
@@ -12,8 +16,9 @@ namespace tevilo {
 class ApplicationDirectory
 {
 public:
-    static void registerWith();
-    static bool isRegistered();
+    // Installs the app side on the engine's messenger; throws without one.
+    static void registerWith(engine::BinaryMessenger* messenger);
+    // Calls back with the folder, or an empty path when it is not known.
     static void supportDirectory(QObject* context, std::function<void(QString path)> callback);
 };
 

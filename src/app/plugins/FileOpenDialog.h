@@ -8,6 +8,10 @@
 #include <functional>
 #include <optional>
 
+namespace tevilo::engine {
+class BinaryMessenger;
+}
+
 namespace tevilo {
 
 // The app side of the file-open dialog plug-in: asks the native side, over
@@ -15,9 +19,8 @@ namespace tevilo {
 class FileOpenDialog
 {
 public:
-    // Installs the app side; throws when no engine carries channels.
-    static void registerWith();
-    static bool isRegistered();
+    // Installs the app side on the engine's messenger; throws without one.
+    static void registerWith(engine::BinaryMessenger* messenger);
 
     // Calls back on the UI thread with the picked file, none when the user
     // cancelled, or an error text when the dialog could not be shown. Nothing

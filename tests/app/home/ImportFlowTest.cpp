@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-#include <QVariantMap>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -47,21 +46,19 @@ struct ImportShell {
         : engine(nullptr)
     {
         Animations::setEnabled(false);
-        FileOpenDialog::registerWith();
-        const engine::MethodChannel native(engine.messenger(), channels::fileOpenDialog());
+        FileOpenDialog::registerWith(engine.messenger());
+        const engine::MethodChannel native(engine.messenger(), channels::fileOpenDialog::name());
         native.setMethodCallHandler([this](const QString&, const QVariant& args, engine::MethodChannel::ResultCallback result) {
             ++dialogs;
-            extensions = args.toMap().value(QStringLiteral("extensions")).toStringList();
+            extensions = args.value<channels::fileOpenDialog::PickFileRequest>().extensions;
             overlayDuringDialog = home->loadingOverlay() != nullptr;
             if (answer.isEmpty()) {
                 result(engine::MethodResult::success(QVariant()));
                 return;
             }
-            QVariantMap file;
-            file.insert(QStringLiteral("path"), answer);
-            file.insert(QStringLiteral("name"), QFileInfo(answer).fileName());
-            file.insert(QStringLiteral("size"), answerSize >= 0 ? answerSize : QFileInfo(answer).size());
-            result(engine::MethodResult::success(file));
+            const PickedFile file{answer, QFileInfo(answer).fileName(),
+                                  answerSize >= 0 ? answerSize : QFileInfo(answer).size()};
+            result(engine::MethodResult::success(QVariant::fromValue(file)));
         });
         root.resize(1000, 760);
         nav = new Navigator(&root);
@@ -263,13 +260,9 @@ TEST(ImportFlow, ImportsAFileWhoseNameIsNotUtf8)
     EXPECT_EQ(s.home->textField()->text(), QStringLiteral("dropped odd"));
 
     // Through the dialog, whose native side sends the path as bytes.
-    const engine::MethodChannel native(s.engine.messenger(), channels::fileOpenDialog());
+    const engine::MethodChannel native(s.engine.messenger(), channels::fileOpenDialog::name());
     native.setMethodCallHandler([&bytes](const QString&, const QVariant&, engine::MethodChannel::ResultCallback result) {
-        QVariantMap file;
-        file.insert(QStringLiteral("path"), bytes);
-        file.insert(QStringLiteral("name"), QFile::decodeName(bytes.mid(bytes.lastIndexOf('/') + 1)));
-        file.insert(QStringLiteral("size"), 11);
-        result(engine::MethodResult::success(file));
+        result(engine::MethodResult::success(QVariant::fromValue(PickedFile::at(pathFromSystem(bytes)))));
     });
     s.home->clearButton()->click();
     s.home->importButton()->click();

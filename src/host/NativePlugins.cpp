@@ -1,0 +1,49 @@
+#include "NativePlugins.h"
+
+#include "MethodChannel.h"
+#include "PluginChannels.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace tevilo::host {
+
+void registerFileOpenDialog(engine::BinaryMessenger* messenger)
+{
+    namespace ch = channels::fileOpenDialog;
+    const engine::MethodChannel channel(messenger, ch::name());
+    channel.setMethodCallHandler([](const QString& method, const QVariant& arguments,
+                                    engine::MethodChannel::ResultCallback result) {
+        if (method != ch::pickFile()) {
+            result(engine::MethodResult::notImplemented());
+            return;
+        }
+        QStringList patterns;
+        for (const QString& ext : arguments.value<ch::PickFileRequest>().extensions)
+            patterns << QStringLiteral("*.") + ext;
+        const QString filter = patterns.isEmpty()
+            ? QString()
+            : QStringLiteral("Documents (%1)").arg(patterns.join(QLatin1Char(' ')));
+        // A URL, not a path string: its percent-escapes keep the name's
+        // bytes even when they are not valid UTF-8.
+        const QUrl picked = QFileDialog::getOpenFileUrl(QApplication::activeWindow(), QString(), QUrl(), filter);
+        const QString path = pathOfLocalUrl(picked);
+        result(engine::MethodResult::success(path.isEmpty() ? QVariant() : QVariant::fromValue(PickedFile::at(path))));
+    });
+}
+
+void registerApplicationDirectory(engine::BinaryMessenger* messenger)
+{
+    namespace ch = channels::applicationDirectory;
+    const engine::MethodChannel channel(messenger, ch::name());
+    channel.setMethodCallHandler([](const QString& method, const QVariant&, engine::MethodChannel::ResultCallback result) {
+        if (method == ch::getApplicationSupportDirectory())
+            result(engine::MethodResult::success(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+        else
+            result(engine::MethodResult::notImplemented());
+    });
+}
+
+} // namespace tevilo::host
