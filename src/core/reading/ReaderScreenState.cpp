@@ -26,7 +26,7 @@ int ReaderScreenState::intervalMs(double wpm)
 
 void ReaderScreenState::setup()
 {
-    _fontSize = 64.0;
+    _fontSize = defaultFontSize;
     _processInputText();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HighlightPresets.h"
 #include "PlaybackClock.h"
 #include "WordList.h"
 
@@ -27,6 +28,16 @@ public:
 
     static int intervalMs(double wpm);
 
+    // The reading settings a new reader starts with.
+    static constexpr double defaultAperture = 0.0;
+    static constexpr double defaultAxis = 0.45;
+    static constexpr double defaultFontSize = 64.0;
+    static constexpr double defaultWpm = 300.0;
+    static constexpr bool defaultShowGuides = true;
+    static constexpr bool defaultAutoResize = true;
+    static constexpr bool defaultBoldAnchor = false;
+    static QString defaultFontFamily() { return QStringLiteral("Roboto Mono"); }
+
     // Runs once before the first build: the letter size is reset and the text
     // is split. The clock is not started.
     void setup();
@@ -51,15 +62,15 @@ public:
 
     const QString text;
 
-    double _aperture = 0.0;
-    double _axis = 0.45;
-    double _fontSize = 64.0;
-    quint32 _highlightColor = 0xFF4DD6C8;
-    double _wpm = 300.0;
-    QString _fontFamily = QStringLiteral("Roboto Mono");
-    bool _showGuides = true;
-    bool _autoResize = true;
-    bool _boldAnchor = false;
+    double _aperture = defaultAperture;
+    double _axis = defaultAxis;
+    double _fontSize = defaultFontSize;
+    quint32 _highlightColor = defaultHighlight;
+    double _wpm = defaultWpm;
+    QString _fontFamily = defaultFontFamily();
+    bool _showGuides = defaultShowGuides;
+    bool _autoResize = defaultAutoResize;
+    bool _boldAnchor = defaultBoldAnchor;
     const QStringList _fontFamilies{
         QStringLiteral("Roboto Mono"), QStringLiteral("Inter"), QStringLiteral("Merriweather"),
         QStringLiteral("Montserrat"), QStringLiteral("Playfair Display"), QStringLiteral("Lato"),

@@ -14,6 +14,7 @@
 #include "TextIconButton.h"
 #include "TextTrim.h"
 #include "Theme.h"
+#include "ThemeColors.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -144,7 +145,7 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     fp.setColor(QPalette::Text, Qt::white);
     fp.setColor(QPalette::Base, Qt::transparent);
     _field->setPalette(fp);
-    _field->setHint(kHint, withAlpha(0xFFFFFFFF, 0.54));
+    _field->setHint(kHint, QColor::fromRgba(colors::mediumWhite));
     _field->setAccessibleName(QStringLiteral("Text to read"));
     cardLayout->addWidget(_field);
     cardLayout->addSpacing(12);
