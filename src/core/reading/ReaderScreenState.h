@@ -37,6 +37,9 @@ public:
     static constexpr bool defaultAutoResize = true;
     static constexpr bool defaultBoldAnchor = false;
     static QString defaultFontFamily() { return QStringLiteral("Roboto Mono"); }
+    // The letter size's range; the scale control offers the same.
+    static constexpr double minFontSize = 24.0;
+    static constexpr double maxFontSize = 200.0;
 
     // Runs once before the first build: the letter size is reset and the text
     // is split. The clock is not started.
@@ -53,6 +56,18 @@ public:
     void _onTimelineChange(double value);
     void _onSpeedChange(double value);
     void dispose();
+
+    // The panel's choices, each one change of the record. A value out of its
+    // range is kept to the range; one that is not a number changes nothing.
+    void restart();
+    void setFontSize(double size);
+    void setAperture(double aperture);
+    void setAxis(double axis);
+    void toggleGuides();
+    void toggleAutoResize();
+    void setBoldAnchor(bool on);
+    void setFontFamily(const QString& family);
+    void setHighlightColor(quint32 colour);
 
     // What the display shows: the word at the position, or nothing.
     QString currentWord() const;

@@ -137,7 +137,7 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     _rate->setRange(60.0, 1000.0);
     _rate->setKeySteps(10.0, 100.0);
     _scale = new Slider(QStringLiteral("Scale"), Slider::accentTrack(accent, 6.0));
-    _scale->setRange(24.0, 200.0);
+    _scale->setRange(ReaderScreenState::minFontSize, ReaderScreenState::maxFontSize);
     _scale->setKeySteps(2.0, 16.0);
     auto* rates = new QHBoxLayout;
     rates->setSpacing(0);
@@ -196,12 +196,12 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     // Intents: every control writes the record through the screen's state.
     connect(_timeline, &Slider::valueChanged, this, [&st](double v) { st._onTimelineChange(v); });
     connect(_rate, &Slider::valueChanged, this, [&st](double v) { st._onSpeedChange(v); });
-    connect(_scale, &Slider::valueChanged, this, [&st](double v) { st.setState([&] { st._fontSize = v; }); });
-    connect(_aperture, &Slider::valueChanged, this, [&st](double v) { st.setState([&] { st._aperture = v; }); });
-    connect(_axis, &Slider::valueChanged, this, [&st](double v) { st.setState([&] { st._axis = v; }); });
-    connect(_restart, &QAbstractButton::clicked, this, [&st] { st.setState([&] { st._currentIndex = 0; }); });
-    connect(_autoResize, &QAbstractButton::clicked, this, [&st] { st.setState([&] { st._autoResize = !st._autoResize; }); });
-    connect(_guides, &QAbstractButton::clicked, this, [&st] { st.setState([&] { st._showGuides = !st._showGuides; }); });
+    connect(_scale, &Slider::valueChanged, this, [&st](double v) { st.setFontSize(v); });
+    connect(_aperture, &Slider::valueChanged, this, [&st](double v) { st.setAperture(v); });
+    connect(_axis, &Slider::valueChanged, this, [&st](double v) { st.setAxis(v); });
+    connect(_restart, &QAbstractButton::clicked, this, [&st] { st.restart(); });
+    connect(_autoResize, &QAbstractButton::clicked, this, [&st] { st.toggleAutoResize(); });
+    connect(_guides, &QAbstractButton::clicked, this, [&st] { st.toggleGuides(); });
     connect(_newSession, &QAbstractButton::clicked, screen, [screen] { screen->close(); });
 
     sync();

@@ -82,8 +82,7 @@ ColorSwatch* StylePanel::_buildColorOptionInline(ReaderScreen* screen, QRgb pres
     auto* swatch = new ColorSwatch(QColor::fromRgba(preset), colorName(preset));
     swatch->setSelected(screen->state()._highlightColor == preset);
     QObject::connect(swatch, &QAbstractButton::clicked, screen, [screen, preset, afterChoice] {
-        ReaderScreenState& st = screen->state();
-        st.setState([&] { st._highlightColor = preset; });
+        screen->state().setHighlightColor(preset);
         if (afterChoice)
             afterChoice();
     });
@@ -132,12 +131,12 @@ StyleChoices::StyleChoices(ReaderScreen* screen, Kind kind, std::function<void()
 
     ReaderScreenState& st = screen->state();
     connect(_bold, &SwitchRow::toggled, this, [this, &st](bool on) {
-        st.setState([&] { st._boldAnchor = on; });
+        st.setBoldAnchor(on);
         if (_afterChoice)
             _afterChoice();
     });
     connect(_fonts, &FontList::familyChosen, this, [this, &st](const QString& family) {
-        st.setState([&] { st._fontFamily = family; });
+        st.setFontFamily(family);
         if (_afterChoice)
             _afterChoice();
     });
@@ -266,8 +265,7 @@ void StylePanel::_pickCustomColor(ReaderScreen* screen, const std::function<void
     picker->setColor(QColor::fromRgba(screen->state()._highlightColor));
     picker->setLandscape(ColorPicker::landscapeFor(screen));
     QObject::connect(picker, &ColorPicker::colorChanged, screen, [screen, afterChange](const QColor& c) {
-        ReaderScreenState& st = screen->state();
-        st.setState([&] { st._highlightColor = c.rgba(); });
+        screen->state().setHighlightColor(c.rgba());
         if (afterChange)
             afterChange();
     });
