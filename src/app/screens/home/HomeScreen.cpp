@@ -224,7 +224,7 @@ void HomeScreen::_loadDefaultBook(const QString& assetPath)
         watcher->deleteLater();
         const std::optional<QString> text = watcher->result();
         // A failed or blank load changes nothing: the fallback stays none.
-        if (text && !isBlank(*text) && isShown())
+        if (text && !isBlank(*text))
             setState([&](HomeScreenState& s) { s._defaultBookText = *text; });
         Q_EMIT defaultBookSettled();
     });
@@ -239,13 +239,6 @@ void HomeScreen::_loadDefaultBook(const QString& assetPath)
             return std::nullopt;
         return QString::fromUtf8(f.readAll());
     }));
-}
-
-bool HomeScreen::isShown() const
-{
-    // The start screen lives for the whole run; it counts as shown while it
-    // is alive and in a window, covered by the reader or not.
-    return window() != nullptr;
 }
 
 QString HomeScreen::currentText() const
@@ -299,8 +292,6 @@ void HomeScreen::_processText()
 
 void HomeScreen::_showSnackBar(const QString& message)
 {
-    if (!isShown())
-        return;
     if (NoticeHost* host = NoticeHost::of(this))
         host->show(message);
 }
@@ -355,8 +346,7 @@ void HomeScreen::runImport(const PickedFile& file)
 
 void HomeScreen::finishImport()
 {
-    if (isShown())
-        setState([](HomeScreenState& s) { s._isProcessing = false; });
+    setState([](HomeScreenState& s) { s._isProcessing = false; });
     Q_EMIT importFinished();
 }
 

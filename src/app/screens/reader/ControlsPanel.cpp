@@ -181,7 +181,7 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     stack->addSpacing(16);
     stack->addWidget(new Separator);
     if (wide) {
-        _inlineStyle = new StylePanel(screen, StylePanel::Presentation::Inline);
+        _inlineStyle = new StylePanel(screen);
         stack->addWidget(_inlineStyle);
     } else {
         auto* row = new QHBoxLayout;

@@ -168,7 +168,7 @@ void StyleChoices::sync()
     _fonts->setAccent(accent);
 }
 
-StylePanel::StylePanel(ReaderScreen* screen, Presentation, QWidget* parent)
+StylePanel::StylePanel(ReaderScreen* screen, QWidget* parent)
     : QWidget(parent)
     , _screen(screen)
 {
