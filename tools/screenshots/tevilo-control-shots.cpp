@@ -1,76 +1,115 @@
+// Writes pictures of the style controls for a person to look at: a bottom
+// sheet with a switch, swatches, sliders and the font list, then the colour
+// picker in a dialog over it, in a tall and a wide window.
+//
+//     QT_QPA_PLATFORM=offscreen tevilo-control-shots FOLDER
+#include "Animations.h"
 #include "BottomSheet.h"
 #include "ColorPicker.h"
 #include "ColorSwatch.h"
-#include "ControlTestSupport.h"
 #include "Dialog.h"
 #include "FontList.h"
 #include "FontLoader.h"
+#include "HighlightPresets.h"
+#include "ReaderScreenState.h"
 #include "Slider.h"
 #include "Switch.h"
+#include "Theme.h"
 
-#include <QCoreApplication>
-#include <QLabel>
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
-using namespace tevilo;
-using namespace tevilo::testing;
+#include <cstdio>
 
-// Not a check: writes pictures of the controls for a person to look at, when
-// TEVILO_SHOTS names a folder.
-TEST(ControlsScreenshot, PickerInADialogOverASheet)
+using namespace tevilo;
+
+namespace {
+
+class BlackHost : public QWidget
 {
-    const QString dir = qEnvironmentVariable("TEVILO_SHOTS");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TEVILO_SHOTS to a folder to get the pictures";
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::black); }
+};
+
+QWidget* sheetContent(QColor accent, QRgb chosen)
+{
+    auto* w = new QWidget;
+    auto* col = new QVBoxLayout(w);
+    col->setContentsMargins(24, 24, 24, 24);
+    auto* row = new SwitchRow(QStringLiteral("Bold Anchor Letter"));
+    row->setChecked(true);
+    col->addWidget(row);
+    auto* swatches = new QHBoxLayout;
+    swatches->setSpacing(12);
+    for (const HighlightPreset& preset : highlightPresets) {
+        auto* s = new ColorSwatch(QColor::fromRgba(preset.colour), preset.name.toString());
+        s->setSelected(preset.colour == chosen);
+        swatches->addWidget(s);
+    }
+    swatches->addStretch(1);
+    col->addLayout(swatches);
+    auto* rate = new Slider(QStringLiteral("Rate"), Slider::accentTrack(accent, 6));
+    rate->setRange(60, 1000);
+    rate->setValue(300);
+    col->addWidget(rate);
+    auto* axis = new Slider(QStringLiteral("Axis"), Slider::accentThumb(accent));
+    axis->setValue(0.4);
+    col->addWidget(axis);
+    auto* fonts = new FontList;
+    const ReaderScreenState reading{QString()};
+    fonts->setFamilies(reading._fontFamilies);
+    fonts->setSelectedFamily(QStringLiteral("Inter"));
+    fonts->setAccent(accent);
+    fonts->setFixedHeight(120);
+    col->addWidget(fonts);
+    w->setFixedHeight(340);
+    return w;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tevilo-control-shots FOLDER\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "tevilo-control-shots: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    Theme::instance().applyTo(app);
     Animations::setEnabled(false);
+    const QRgb chosen = highlightPresets[1].colour;
+    const QColor accent = QColor::fromRgba(chosen);
+    bool saved = true;
     for (bool landscape : {false, true}) {
         BlackHost host;
         host.resize(landscape ? QSize(1000, 640) : QSize(500, 900));
         host.show();
-        BottomSheet::open(&host, [](const BottomSheet::Rebuild&) {
-            auto* w = new QWidget;
-            auto* col = new QVBoxLayout(w);
-            col->setContentsMargins(24, 24, 24, 24);
-            auto* row = new SwitchRow(QStringLiteral("Bold Anchor Letter"));
-            row->setChecked(true);
-            col->addWidget(row);
-            auto* swatches = new QHBoxLayout;
-            swatches->setSpacing(12);
-            for (QRgb c : {0xFF4DD6C8u, 0xFFF2A766u, 0xFFE6E6E6u, 0xFFD9D36Cu, 0xFF8FD98Eu}) {
-                auto* s = new ColorSwatch(QColor::fromRgba(c));
-                s->setSelected(c == 0xFFF2A766u);
-                swatches->addWidget(s);
-            }
-            swatches->addStretch(1);
-            col->addLayout(swatches);
-            auto* slider = new Slider(QStringLiteral("Rate"), Slider::accentTrack(QColor(0xF2, 0xA7, 0x66), 6));
-            slider->setRange(60, 1000);
-            slider->setValue(300);
-            col->addWidget(slider);
-            auto* slider2 = new Slider(QStringLiteral("Axis"), Slider::accentThumb(QColor(0xF2, 0xA7, 0x66)));
-            slider2->setValue(0.4);
-            col->addWidget(slider2);
-            auto* fonts = new FontList;
-            fonts->setFamilies({QStringLiteral("Roboto Mono"), QStringLiteral("Inter"), QStringLiteral("Merriweather"),
-                                QStringLiteral("Montserrat"), QStringLiteral("Playfair Display"),
-                                QStringLiteral("Lato"), QStringLiteral("Oswald")});
-            fonts->setSelectedFamily(QStringLiteral("Inter"));
-            fonts->setAccent(QColor(0xF2, 0xA7, 0x66));
-            fonts->setFixedHeight(120);
-            col->addWidget(fonts);
-            w->setFixedHeight(340);
-            return w;
-        });
+        BottomSheet::open(&host, [accent, chosen](const BottomSheet::Rebuild&) { return sheetContent(accent, chosen); });
         auto* picker = new ColorPicker;
         picker->setLandscape(landscape);
-        picker->setColor(QColor::fromRgba(0xC0F2A766u));
+        QColor translucent = accent;
+        translucent.setAlpha(0xC0);
+        picker->setColor(translucent);
         auto* dialog = Dialog::open(&host, QStringLiteral("Pick a color"), picker);
         dialog->addRaisedAction(QStringLiteral("Got it"));
         QCoreApplication::processEvents();
-        host.grab().save(dir + (landscape ? QStringLiteral("/picker-landscape.png") : QStringLiteral("/picker-portrait.png")));
+        const QString shape = landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
+        saved &= host.grab().save(dir + QStringLiteral("/picker-") + shape + QStringLiteral(".png"));
         dialog->close();
         QCoreApplication::processEvents();
-        host.grab().save(dir + (landscape ? QStringLiteral("/sheet-landscape.png") : QStringLiteral("/sheet-portrait.png")));
+        saved &= host.grab().save(dir + QStringLiteral("/sheet-") + shape + QStringLiteral(".png"));
     }
-    Animations::setEnabled(true);
+    if (!saved) {
+        std::fprintf(stderr, "tevilo-control-shots: a picture could not be written\n");
+        return 1;
+    }
+    return 0;
 }
