@@ -47,10 +47,6 @@ public:
     void setRebuild(std::function<void()> rebuild) { _rebuild = std::move(rebuild); }
     void setState(const std::function<void()>& change);
 
-    void _processInputText();
-    void _startTimer();
-    void _tick();
-    void _pauseAtEnd();
     void _togglePlayPause();
     void _dismissControlsAndPlay();
     void _onTimelineChange(double value);
@@ -94,10 +90,15 @@ public:
     qint64 _currentIndex = 0;
     bool _isPlaying = false;
     bool _controlsVisible = false;
-    std::unique_ptr<PlaybackClock> _timer;
 
 private:
+    void _processInputText();
+    void _startTimer();
+    void _tick();
+    void _pauseAtEnd();
     void stopTimer();
+
+    std::unique_ptr<PlaybackClock> _timer;
 
     ClockFactory _clocks;
     std::function<void()> _rebuild;

@@ -55,7 +55,7 @@ TEST(ReaderScreenState, StartsReadyWithTheInitialValues)
     EXPECT_EQ(s._currentIndex, 0);
     EXPECT_FALSE(s._isPlaying);
     EXPECT_FALSE(s._controlsVisible);
-    EXPECT_EQ(s._timer, nullptr);
+    EXPECT_EQ(s.clock(), nullptr);
     EXPECT_EQ(r.clocks.made(), 0); // opening the reader does not start the clock
 }
 
