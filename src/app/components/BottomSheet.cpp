@@ -94,7 +94,6 @@ void BottomSheet::rebuild()
         if (self)
             self->rebuild();
     }) : nullptr;
-    ++_builds;
     if (old) {
         _sheet->layout()->removeWidget(old);
         old->hide();

@@ -41,7 +41,6 @@ public:
     void rebuild();
     QWidget* content() const { return _content; }
     QWidget* sheet() const;
-    int builds() const { return _builds; }
 
     static constexpr int slideMs = 250;
     // Flicks faster than this (logical pixels per second) close the sheet.
@@ -63,7 +62,6 @@ private:
     Style _style;
     Sheet* _sheet;
     QWidget* _content = nullptr;
-    int _builds = 0;
 
     // The drag: how far down the user has pulled the sheet.
     double _dragStartY = 0.0;

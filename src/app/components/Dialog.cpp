@@ -4,6 +4,7 @@
 #include "RaisedButton.h"
 #include "Shadow.h"
 #include "Theme.h"
+#include "ThemeColors.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -107,12 +108,7 @@ Dialog::Dialog(QWidget* host, const QString& title, QWidget* content)
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setAutoFillBackground(false);
     _scroll->viewport()->setAutoFillBackground(false);
-    _scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea { background: transparent; }"
-        "QScrollBar:vertical { background: transparent; width: 6px; }"
-        "QScrollBar::handle:vertical { background: rgba(255,255,255,60); border-radius: 3px; min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    _scroll->setStyleSheet(colors::scrollBarStyleSheet(QStringLiteral("QScrollArea"), false));
     if (content) {
         content->installEventFilter(this);
         _scroll->setWidget(content);

@@ -3,6 +3,7 @@
 #include "FocusRing.h"
 #include "FontLoader.h"
 #include "Theme.h"
+#include "ThemeColors.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -74,12 +75,7 @@ FontList::FontList(QWidget* parent)
     // The list lies on glass: no base fill of its own.
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral(
-        "QListView { background: transparent; }"
-        "QScrollBar:vertical { background: transparent; width: 6px; margin: 2px 0; }"
-        "QScrollBar::handle:vertical { background: rgba(255,255,255,60); border-radius: 3px; min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    setStyleSheet(colors::scrollBarStyleSheet(QStringLiteral("QListView")));
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { _settleScroll(); });
     // Once the user scrolls, nothing kept or revealed moves the list again.
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ThemeColors.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -25,7 +27,7 @@ public:
         QString text;
         QFont font;
         QColor textColor = Qt::white;
-        QColor glowColor = QColor(0xFF4DD6C8u);
+        QColor glowColor = QColor::fromRgba(colors::accent);
         qreal blurRadius = 20.0; // a shadow's blur radius, not a sigma
         qreal letterSpacing = 0.0; // logical pixels added after each letter
     };

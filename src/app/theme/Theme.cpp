@@ -57,7 +57,7 @@ QPalette Theme::palette() const
     p.setColor(QPalette::Base, surface);
     p.setColor(QPalette::AlternateBase, bg.lighter(120));
     p.setColor(QPalette::Text, on);
-    p.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 138));
+    p.setColor(QPalette::PlaceholderText, QColor::fromRgba(colors::mediumWhite));
     p.setColor(QPalette::Button, QColor(0x1E, 0x23, 0x2A));
     p.setColor(QPalette::ButtonText, on);
     p.setColor(QPalette::BrightText, QColor::fromRgba(_colors.error));
@@ -66,9 +66,9 @@ QPalette Theme::palette() const
     p.setColor(QPalette::Link, primary);
     p.setColor(QPalette::ToolTipBase, QColor::fromRgba(_colors.inverseSurface));
     p.setColor(QPalette::ToolTipText, QColor::fromRgba(_colors.onInverseSurface));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(255, 255, 255, 97));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(255, 255, 255, 97));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(255, 255, 255, 97));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgba(colors::disabledWhite));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgba(colors::disabledWhite));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor::fromRgba(colors::disabledWhite));
     return p;
 }
 

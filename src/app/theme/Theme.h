@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ThemeColors.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -12,7 +14,7 @@ namespace tevilo {
 // The application's one theme: a dark colour scheme and a text theme whose
 // fifteen roles are the standard dark roles in the Outfit family.
 struct ColorScheme {
-    QRgb primary = 0xFF4DD6C8;    // teal
+    QRgb primary = colors::accent;
     QRgb onPrimary = 0xFF000000;
     QRgb secondary = 0xFFF2A766;  // amber
     QRgb onSecondary = 0xFF000000;

@@ -26,11 +26,10 @@ QString leftWhole(const QString& text, qsizetype length)
     return text.left(length);
 }
 
-ImportResult finished(ImportResult::Outcome outcome, SniffedFileType kind, QString text, QString notice)
+ImportResult finished(ImportResult::Outcome outcome, QString text, QString notice)
 {
     ImportResult result;
     result.outcome = outcome;
-    result.kind = kind;
     result.text = std::move(text);
     result.notice = std::move(notice);
     return result;
@@ -57,7 +56,7 @@ public:
     void start()
     {
         if (exceedsSizeLimit(_file)) {
-            end(finished(Outcome::refused, SniffedFileType::unknown, QString(), fileTooLargeNotice()));
+            end(finished(Outcome::refused, QString(), fileTooLargeNotice()));
             return;
         }
         watch(_sniffFileType(_file), [this](SniffedFileType kind) { sniffed(kind); });
@@ -70,7 +69,7 @@ private:
     {
         _kind = kind;
         if (kind == SniffedFileType::unknown) {
-            end(finished(Outcome::refused, kind, QString(), unsupportedFileNotice()));
+            end(finished(Outcome::refused, QString(), unsupportedFileNotice()));
             return;
         }
         if (_pause.count() <= 0)
@@ -85,8 +84,8 @@ private:
         // the UI thread.
         const SniffedFileType kind = _kind;
         watch(extractText(_file, kind).then(QtFuture::Launch::Async,
-                                            [kind](const QString& text) {
-                                                ImportResult result = finished(Outcome::loaded, kind, text, QString());
+                                            [](const QString& text) {
+                                                ImportResult result = finished(Outcome::loaded, text, QString());
                                                 result.content = loadImportedText(text);
                                                 return result;
                                             }),
@@ -105,7 +104,7 @@ private:
             try {
                 result = takeResult(watcher->future());
             } catch (...) {
-                end(finished(Outcome::failed, SniffedFileType::unknown, QString(),
+                end(finished(Outcome::failed, QString(),
                              readErrorNotice(failureDescription(std::current_exception()))));
                 return;
             }

@@ -47,7 +47,6 @@ LoadedContent loadImportedText(QString text);
 struct ImportResult {
     enum class Outcome { loaded, refused, failed };
     Outcome outcome = Outcome::failed;
-    SniffedFileType kind = SniffedFileType::unknown;
     QString text;
     QString notice;
     LoadedContent content;

@@ -37,16 +37,11 @@ QFuture<QString> _readTextContent(const PickedFile& file)
             promise->finish();
             return;
         }
-        QtConcurrent::run(_decodeTextInWorker, std::move(bytes))
+        QtConcurrent::run([](const QByteArray& b) { return decodeUtf8(b); }, std::move(bytes))
             .then(QtFuture::Launch::Sync, [promise](const QFuture<QString>& decoded) { settle(*promise, decoded); });
     });
     watcher->setFuture(_readFileBytes(file));
     return text;
-}
-
-QString _decodeTextInWorker(const QByteArray& bytes)
-{
-    return decodeUtf8(bytes);
 }
 
 } // namespace tevilo

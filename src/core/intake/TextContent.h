@@ -18,7 +18,4 @@ inline constexpr qsizetype kDecodeOnCallerLimit = 4096;
 // fails the future.
 QFuture<QString> _readTextContent(const PickedFile& file);
 
-// The worker's side of _readTextContent.
-QString _decodeTextInWorker(const QByteArray& bytes);
-
 } // namespace tevilo

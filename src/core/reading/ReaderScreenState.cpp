@@ -1,5 +1,6 @@
 #include "ReaderScreenState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tevilo {
@@ -26,7 +27,7 @@ int ReaderScreenState::intervalMs(double wpm)
 
 void ReaderScreenState::setup()
 {
-    _fontSize = 64.0;
+    _fontSize = defaultFontSize;
     _processInputText();
 }
 
@@ -116,6 +117,57 @@ void ReaderScreenState::_onSpeedChange(double value)
     setState([this, value] { _wpm = value; });
     if (_isPlaying)
         _startTimer();
+}
+
+void ReaderScreenState::restart()
+{
+    setState([this] { _currentIndex = 0; });
+}
+
+void ReaderScreenState::setFontSize(double size)
+{
+    if (!std::isnan(size))
+        setState([this, size] { _fontSize = std::clamp(size, minFontSize, maxFontSize); });
+}
+
+void ReaderScreenState::setAperture(double aperture)
+{
+    if (!std::isnan(aperture))
+        setState([this, aperture] { _aperture = std::clamp(aperture, 0.0, 1.0); });
+}
+
+void ReaderScreenState::setAxis(double axis)
+{
+    if (!std::isnan(axis))
+        setState([this, axis] { _axis = std::clamp(axis, 0.0, 1.0); });
+}
+
+void ReaderScreenState::toggleGuides()
+{
+    setState([this] { _showGuides = !_showGuides; });
+}
+
+void ReaderScreenState::toggleAutoResize()
+{
+    setState([this] { _autoResize = !_autoResize; });
+}
+
+void ReaderScreenState::setBoldAnchor(bool on)
+{
+    setState([this, on] { _boldAnchor = on; });
+}
+
+void ReaderScreenState::setFontFamily(const QString& family)
+{
+    // Only the offered families: anything else would fall back to a font
+    // the reader never chose.
+    if (_fontFamilies.contains(family))
+        setState([this, &family] { _fontFamily = family; });
+}
+
+void ReaderScreenState::setHighlightColor(quint32 colour)
+{
+    setState([this, colour] { _highlightColor = colour; });
 }
 
 void ReaderScreenState::dispose()

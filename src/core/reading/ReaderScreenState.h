@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HighlightPresets.h"
 #include "PlaybackClock.h"
 #include "WordList.h"
 
@@ -27,21 +28,42 @@ public:
 
     static int intervalMs(double wpm);
 
+    // The reading settings a new reader starts with.
+    static constexpr double defaultAperture = 0.0;
+    static constexpr double defaultAxis = 0.45;
+    static constexpr double defaultFontSize = 64.0;
+    static constexpr double defaultWpm = 300.0;
+    static constexpr bool defaultShowGuides = true;
+    static constexpr bool defaultAutoResize = true;
+    static constexpr bool defaultBoldAnchor = false;
+    static QString defaultFontFamily() { return QStringLiteral("Roboto Mono"); }
+    // The letter size's range; the scale control offers the same.
+    static constexpr double minFontSize = 24.0;
+    static constexpr double maxFontSize = 200.0;
+
     // Runs once before the first build: the letter size is reset and the text
     // is split. The clock is not started.
     void setup();
     void setRebuild(std::function<void()> rebuild) { _rebuild = std::move(rebuild); }
     void setState(const std::function<void()>& change);
 
-    void _processInputText();
-    void _startTimer();
-    void _tick();
-    void _pauseAtEnd();
     void _togglePlayPause();
     void _dismissControlsAndPlay();
     void _onTimelineChange(double value);
     void _onSpeedChange(double value);
     void dispose();
+
+    // The panel's choices, each one change of the record. A value out of its
+    // range is kept to the range; one that is not a number changes nothing.
+    void restart();
+    void setFontSize(double size);
+    void setAperture(double aperture);
+    void setAxis(double axis);
+    void toggleGuides();
+    void toggleAutoResize();
+    void setBoldAnchor(bool on);
+    void setFontFamily(const QString& family);
+    void setHighlightColor(quint32 colour);
 
     // What the display shows: the word at the position, or nothing.
     QString currentWord() const;
@@ -51,15 +73,15 @@ public:
 
     const QString text;
 
-    double _aperture = 0.0;
-    double _axis = 0.45;
-    double _fontSize = 64.0;
-    quint32 _highlightColor = 0xFF4DD6C8;
-    double _wpm = 300.0;
-    QString _fontFamily = QStringLiteral("Roboto Mono");
-    bool _showGuides = true;
-    bool _autoResize = true;
-    bool _boldAnchor = false;
+    double _aperture = defaultAperture;
+    double _axis = defaultAxis;
+    double _fontSize = defaultFontSize;
+    quint32 _highlightColor = defaultHighlight;
+    double _wpm = defaultWpm;
+    QString _fontFamily = defaultFontFamily();
+    bool _showGuides = defaultShowGuides;
+    bool _autoResize = defaultAutoResize;
+    bool _boldAnchor = defaultBoldAnchor;
     const QStringList _fontFamilies{
         QStringLiteral("Roboto Mono"), QStringLiteral("Inter"), QStringLiteral("Merriweather"),
         QStringLiteral("Montserrat"), QStringLiteral("Playfair Display"), QStringLiteral("Lato"),
@@ -68,10 +90,15 @@ public:
     qint64 _currentIndex = 0;
     bool _isPlaying = false;
     bool _controlsVisible = false;
-    std::unique_ptr<PlaybackClock> _timer;
 
 private:
+    void _processInputText();
+    void _startTimer();
+    void _tick();
+    void _pauseAtEnd();
     void stopTimer();
+
+    std::unique_ptr<PlaybackClock> _timer;
 
     ClockFactory _clocks;
     std::function<void()> _rebuild;

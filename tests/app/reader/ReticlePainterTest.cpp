@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tevilo {
 namespace {
 
@@ -142,6 +145,21 @@ TEST(ReticlePainter, TicksUseTheColourAtAlphaPointTwoAndReachPastTheArea)
                            {QLineF(45, 230, 55, 230), tick, 1},
                            {QLineF(45, -130, 55, -130), tick, 1},
                        });
+}
+
+TEST(ReticlePainter, ReachCoversEveryMarkItDrawsAboveAndBelowTheCentre)
+{
+    // The host repaints the band the painter reports: no mark may lie outside
+    // it, and the farthest one lies on its edge.
+    for (bool ticks : {false, true}) {
+        SCOPED_TRACE(ticks);
+        const ReticlePainter reticle(QColor::fromRgba(0x0DFFFFFF), ticks, 0.5);
+        double farthest = 0.0;
+        for (const DrawnLine& d : record(reticle, {800, 600})) {
+            farthest = std::max({farthest, std::abs(d.line.y1() - 300.0), std::abs(d.line.y2() - 300.0)});
+        }
+        EXPECT_EQ(reticle.reach(), farthest);
+    }
 }
 
 TEST(ReticlePainter, RepaintsOnlyWhenAnInputChanged)

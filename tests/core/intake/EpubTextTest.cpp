@@ -1,3 +1,4 @@
+#include "EpubError.h"
 #include "EpubText.h"
 #include "IntakeFixtures.h"
 #include "ZipArchive.h"
@@ -483,12 +484,14 @@ TEST(EpubText, StopsInflatingAnEntryThatLiesAboutItsSize)
     };
     patch(zip.indexOf("PK\x03\x04") + 22);
     patch(zip.indexOf("PK\x01\x02") + 24);
+    // The declared 100 bytes pass the check before reading; the inflated
+    // bytes run past the budget of 1000 and that stops the read.
     ZipArchive archive(zip, 1000);
     try {
-        const QByteArray data = archive.read(0);
-        EXPECT_LE(data.size(), 1000); // libzip stopped at the declared size, or we did
-    } catch (const std::exception& e) {
-        SUCCEED() << e.what();
+        archive.read(0);
+        ADD_FAILURE() << "an entry that inflates past the budget was read";
+    } catch (const EpubError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("looks like a ZIP bomb"))) << e.what();
     }
 }
 

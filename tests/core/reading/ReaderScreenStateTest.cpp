@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string_view>
+
 using tevilo::ReaderScreenState;
 using tevilo::testing::ManualClocks;
 
@@ -51,7 +55,7 @@ TEST(ReaderScreenState, StartsReadyWithTheInitialValues)
     EXPECT_EQ(s._currentIndex, 0);
     EXPECT_FALSE(s._isPlaying);
     EXPECT_FALSE(s._controlsVisible);
-    EXPECT_EQ(s._timer, nullptr);
+    EXPECT_EQ(s.clock(), nullptr);
     EXPECT_EQ(r.clocks.made(), 0); // opening the reader does not start the clock
 }
 
@@ -223,4 +227,77 @@ TEST(ReaderScreenState, ProgressIsIndexOverCount)
         r.state._onTimelineChange(c.at);
         EXPECT_DOUBLE_EQ(r.state.progress(), c.fraction);
     }
+}
+
+TEST(ReaderScreenState, PanelChoicesChangeOneValueAndRebuildOnce)
+{
+    using Op = std::function<void(ReaderScreenState&)>;
+    using Check = std::function<bool(const ReaderScreenState&)>;
+    const struct {
+        const char* name;
+        Op op;
+        Check holds;
+        int rebuilds;
+    } cases[] = {
+        {"restart goes back to the first word", [](ReaderScreenState& s) { s.restart(); },
+         [](const ReaderScreenState& s) { return s._currentIndex == 0; }, 1},
+        {"font size within range", [](ReaderScreenState& s) { s.setFontSize(120.0); },
+         [](const ReaderScreenState& s) { return s._fontSize == 120.0; }, 1},
+        {"font size above range is kept to the largest", [](ReaderScreenState& s) { s.setFontSize(1e9); },
+         [](const ReaderScreenState& s) { return s._fontSize == ReaderScreenState::maxFontSize; }, 1},
+        {"font size below range is kept to the smallest", [](ReaderScreenState& s) { s.setFontSize(-5.0); },
+         [](const ReaderScreenState& s) { return s._fontSize == ReaderScreenState::minFontSize; }, 1},
+        {"font size that is not a number changes nothing", [](ReaderScreenState& s) { s.setFontSize(std::nan("")); },
+         [](const ReaderScreenState& s) { return s._fontSize == ReaderScreenState::defaultFontSize; }, 0},
+        {"aperture", [](ReaderScreenState& s) { s.setAperture(0.3); },
+         [](const ReaderScreenState& s) { return s._aperture == 0.3; }, 1},
+        {"aperture past one", [](ReaderScreenState& s) { s.setAperture(1.5); },
+         [](const ReaderScreenState& s) { return s._aperture == 1.0; }, 1},
+        {"axis", [](ReaderScreenState& s) { s.setAxis(0.7); },
+         [](const ReaderScreenState& s) { return s._axis == 0.7; }, 1},
+        {"axis below zero", [](ReaderScreenState& s) { s.setAxis(-0.1); },
+         [](const ReaderScreenState& s) { return s._axis == 0.0; }, 1},
+        {"axis that is not a number", [](ReaderScreenState& s) { s.setAxis(std::nan("")); },
+         [](const ReaderScreenState& s) { return s._axis == ReaderScreenState::defaultAxis; }, 0},
+        {"guides toggle off", [](ReaderScreenState& s) { s.toggleGuides(); },
+         [](const ReaderScreenState& s) { return !s._showGuides; }, 1},
+        {"guides toggle back on", [](ReaderScreenState& s) { s.toggleGuides(); s.toggleGuides(); },
+         [](const ReaderScreenState& s) { return s._showGuides; }, 2},
+        {"auto-resize toggles", [](ReaderScreenState& s) { s.toggleAutoResize(); },
+         [](const ReaderScreenState& s) { return !s._autoResize && s._showGuides; }, 1},
+        {"bold anchor", [](ReaderScreenState& s) { s.setBoldAnchor(true); },
+         [](const ReaderScreenState& s) { return s._boldAnchor; }, 1},
+        {"an offered family", [](ReaderScreenState& s) { s.setFontFamily(QStringLiteral("Lato")); },
+         [](const ReaderScreenState& s) { return s._fontFamily == QStringLiteral("Lato"); }, 1},
+        {"a family that is not offered", [](ReaderScreenState& s) { s.setFontFamily(QStringLiteral("Comic Sans")); },
+         [](const ReaderScreenState& s) { return s._fontFamily == ReaderScreenState::defaultFontFamily(); }, 0},
+        {"highlight colour", [](ReaderScreenState& s) { s.setHighlightColor(0xFF112233); },
+         [](const ReaderScreenState& s) { return s._highlightColor == 0xFF112233u; }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reader r(words(5));
+        r.state._currentIndex = 3;
+        c.op(r.state);
+        EXPECT_TRUE(c.holds(r.state));
+        EXPECT_EQ(r.rebuilds, c.rebuilds);
+        // None of them touches playback.
+        EXPECT_FALSE(r.state._isPlaying);
+        EXPECT_EQ(r.clocks.made(), 0);
+        if (std::string_view(c.name).rfind("restart", 0) != 0) {
+            EXPECT_EQ(r.state._currentIndex, 3);
+        }
+    }
+}
+
+TEST(ReaderScreenState, RestartWhilePlayingKeepsPlayingFromTheFirstWord)
+{
+    Reader r(words(5));
+    r.state._dismissControlsAndPlay();
+    r.clocks.advance(r.state.intervalMs(r.state._wpm) * 2);
+    ASSERT_EQ(r.state._currentIndex, 2);
+    r.state.restart();
+    EXPECT_EQ(r.state._currentIndex, 0);
+    EXPECT_TRUE(r.state._isPlaying);
+    EXPECT_TRUE(r.state.clockRunning());
 }

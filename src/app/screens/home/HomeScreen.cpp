@@ -14,6 +14,7 @@
 #include "TextIconButton.h"
 #include "TextTrim.h"
 #include "Theme.h"
+#include "ThemeColors.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -144,7 +145,7 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     fp.setColor(QPalette::Text, Qt::white);
     fp.setColor(QPalette::Base, Qt::transparent);
     _field->setPalette(fp);
-    _field->setHint(kHint, withAlpha(0xFFFFFFFF, 0.54));
+    _field->setHint(kHint, QColor::fromRgba(colors::mediumWhite));
     _field->setAccessibleName(QStringLiteral("Text to read"));
     cardLayout->addWidget(_field);
     cardLayout->addSpacing(12);
@@ -223,7 +224,7 @@ void HomeScreen::_loadDefaultBook(const QString& assetPath)
         watcher->deleteLater();
         const std::optional<QString> text = watcher->result();
         // A failed or blank load changes nothing: the fallback stays none.
-        if (text && !isBlank(*text) && isShown())
+        if (text && !isBlank(*text))
             setState([&](HomeScreenState& s) { s._defaultBookText = *text; });
         Q_EMIT defaultBookSettled();
     });
@@ -238,13 +239,6 @@ void HomeScreen::_loadDefaultBook(const QString& assetPath)
             return std::nullopt;
         return QString::fromUtf8(f.readAll());
     }));
-}
-
-bool HomeScreen::isShown() const
-{
-    // The start screen lives for the whole run; it counts as shown while it
-    // is alive and in a window, covered by the reader or not.
-    return window() != nullptr;
 }
 
 QString HomeScreen::currentText() const
@@ -298,8 +292,6 @@ void HomeScreen::_processText()
 
 void HomeScreen::_showSnackBar(const QString& message)
 {
-    if (!isShown())
-        return;
     if (NoticeHost* host = NoticeHost::of(this))
         host->show(message);
 }
@@ -354,8 +346,7 @@ void HomeScreen::runImport(const PickedFile& file)
 
 void HomeScreen::finishImport()
 {
-    if (isShown())
-        setState([](HomeScreenState& s) { s._isProcessing = false; });
+    setState([](HomeScreenState& s) { s._isProcessing = false; });
     Q_EMIT importFinished();
 }
 

@@ -32,6 +32,11 @@ struct HomeScreenState {
 
 // The start screen: where the text to read comes from. It owns the working
 // text, loads the default book in the background, and opens the reader.
+//
+// Every reply from the background (the default book, an import, the file
+// dialog) reaches the screen through a watcher or a call that the screen owns
+// or names as its context, so none arrives once the screen is gone; while it
+// lives, a reply is taken in whether the reader covers the screen or not.
 class HomeScreen : public QWidget
 {
     Q_OBJECT
@@ -97,7 +102,6 @@ protected:
 private:
     void _onTextChanged();
     void rebuild();
-    bool isShown() const;
     void runImport(const PickedFile& file);
     void finishImport();
     void dropped(const QMimeData* mime);

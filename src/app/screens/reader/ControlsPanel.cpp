@@ -8,6 +8,7 @@
 #include "StylePanel.h"
 #include "TextIconButton.h"
 #include "Theme.h"
+#include "ThemeColors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,9 +20,6 @@
 namespace tevilo {
 namespace {
 
-constexpr QRgb kDim = 0x8AFFFFFF;      // white at 54 %: toggles that are off
-constexpr QRgb kCaption = 0x8AFFFFFF;  // dimmed captions
-constexpr QRgb kSeparator = 0x1FFFFFFF;
 constexpr int kToggleIcon = 20;
 
 class Separator : public QWidget
@@ -31,7 +29,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter(this).fillRect(rect(), QColor::fromRgba(kSeparator));
+        QPainter(this).fillRect(rect(), QColor::fromRgba(colors::separator));
     }
 };
 
@@ -52,7 +50,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setPen(QColor(255, 255, 255, 178));
+        p.setPen(QColor::fromRgba(colors::strongWhite));
         p.setFont(FontLoader::iconFont(_size));
         p.drawText(rect(), Qt::AlignCenter, QString(QChar(_icon)));
     }
@@ -104,10 +102,10 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     // 1. Position row
     auto* position = new QHBoxLayout;
     position->setSpacing(0);
-    _percent = makePercentLabel(QStringLiteral("0%"), 14, 700, 0xFFFFFFFF);
+    _percent = makePercentLabel(QStringLiteral("0%"), 14, 700, colors::white);
     _percent->setAccessibleName(QStringLiteral("Percent read"));
     _timeline = new Slider(QStringLiteral("Timeline"), Slider::accentTrack(accent));
-    _counter = makeLabel(QStringLiteral("Word 0"), 10, 400, 0xB3FFFFFF);
+    _counter = makeLabel(QStringLiteral("Word 0"), 10, 400, colors::strongWhite);
     _restart = new IconButton(icons::replay, 24, Qt::white, QStringLiteral("Restart"));
     position->addWidget(_percent);
     position->addWidget(_timeline, 1);
@@ -133,13 +131,13 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
         c->addWidget(slider);
         return c;
     };
-    _rateLabel = makeLabel(rateLabel(st._wpm), 10, 500, 0xB3FFFFFF, 0.5);
-    _scaleLabel = makeLabel(scaleLabel(st._fontSize), 10, 500, 0xB3FFFFFF, 0.5);
+    _rateLabel = makeLabel(rateLabel(st._wpm), 10, 500, colors::strongWhite, 0.5);
+    _scaleLabel = makeLabel(scaleLabel(st._fontSize), 10, 500, colors::strongWhite, 0.5);
     _rate = new Slider(QStringLiteral("Rate"), Slider::accentTrack(accent, 6.0));
     _rate->setRange(60.0, 1000.0);
     _rate->setKeySteps(10.0, 100.0);
     _scale = new Slider(QStringLiteral("Scale"), Slider::accentTrack(accent, 6.0));
-    _scale->setRange(24.0, 200.0);
+    _scale->setRange(ReaderScreenState::minFontSize, ReaderScreenState::maxFontSize);
     _scale->setKeySteps(2.0, 16.0);
     auto* rates = new QHBoxLayout;
     rates->setSpacing(0);
@@ -157,8 +155,8 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     _axis->setKeySteps(0.01, 0.1);
     auto* placement = new QHBoxLayout;
     placement->setSpacing(0);
-    placement->addLayout(column(nullptr, makeLabel(QStringLiteral("APERTURE"), 8, 500, kCaption, 1.5), _aperture), 1);
-    placement->addLayout(column(nullptr, makeLabel(QStringLiteral("AXIS"), 8, 500, kCaption, 1.5), _axis), 1);
+    placement->addLayout(column(nullptr, makeLabel(QStringLiteral("APERTURE"), 8, 500, colors::mediumWhite, 1.5), _aperture), 1);
+    placement->addLayout(column(nullptr, makeLabel(QStringLiteral("AXIS"), 8, 500, colors::mediumWhite, 1.5), _axis), 1);
     stack->addLayout(placement);
 
     // 6.-7. Toggles and the way back
@@ -183,7 +181,7 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     stack->addSpacing(16);
     stack->addWidget(new Separator);
     if (wide) {
-        _inlineStyle = new StylePanel(screen, StylePanel::Presentation::Inline);
+        _inlineStyle = new StylePanel(screen);
         stack->addWidget(_inlineStyle);
     } else {
         auto* row = new QHBoxLayout;
@@ -198,12 +196,12 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     // Intents: every control writes the record through the screen's state.
     connect(_timeline, &Slider::valueChanged, this, [&st](double v) { st._onTimelineChange(v); });
     connect(_rate, &Slider::valueChanged, this, [&st](double v) { st._onSpeedChange(v); });
-    connect(_scale, &Slider::valueChanged, this, [&st](double v) { st.setState([&] { st._fontSize = v; }); });
-    connect(_aperture, &Slider::valueChanged, this, [&st](double v) { st.setState([&] { st._aperture = v; }); });
-    connect(_axis, &Slider::valueChanged, this, [&st](double v) { st.setState([&] { st._axis = v; }); });
-    connect(_restart, &QAbstractButton::clicked, this, [&st] { st.setState([&] { st._currentIndex = 0; }); });
-    connect(_autoResize, &QAbstractButton::clicked, this, [&st] { st.setState([&] { st._autoResize = !st._autoResize; }); });
-    connect(_guides, &QAbstractButton::clicked, this, [&st] { st.setState([&] { st._showGuides = !st._showGuides; }); });
+    connect(_scale, &Slider::valueChanged, this, [&st](double v) { st.setFontSize(v); });
+    connect(_aperture, &Slider::valueChanged, this, [&st](double v) { st.setAperture(v); });
+    connect(_axis, &Slider::valueChanged, this, [&st](double v) { st.setAxis(v); });
+    connect(_restart, &QAbstractButton::clicked, this, [&st] { st.restart(); });
+    connect(_autoResize, &QAbstractButton::clicked, this, [&st] { st.toggleAutoResize(); });
+    connect(_guides, &QAbstractButton::clicked, this, [&st] { st.toggleGuides(); });
     connect(_newSession, &QAbstractButton::clicked, screen, [screen] { screen->close(); });
 
     sync();
@@ -234,9 +232,9 @@ void ControlsPanel::sync()
     _axis->setSliderStyle(Slider::accentThumb(accent));
 
     _autoResize->setIcon(st._autoResize ? icons::fullscreen : icons::fullscreenExit);
-    _autoResize->setColor(st._autoResize ? accent : QColor::fromRgba(kDim));
+    _autoResize->setColor(st._autoResize ? accent : QColor::fromRgba(colors::mediumWhite));
     _guides->setIcon(st._showGuides ? icons::gridOn : icons::gridOff);
-    _guides->setColor(st._showGuides ? accent : QColor::fromRgba(kDim));
+    _guides->setColor(st._showGuides ? accent : QColor::fromRgba(colors::mediumWhite));
     _autoResize->setChecked(st._autoResize);
     _guides->setChecked(st._showGuides);
 

@@ -8,6 +8,7 @@
 #include "Navigator.h"
 #include "ReaderStyle.h"
 #include "Shadow.h"
+#include "ThemeColors.h"
 #include "SidePanel.h"
 #include "WordDisplay.h"
 #include "WordStyle.h"
@@ -118,12 +119,7 @@ void ReaderScreen::buildArrangement()
         scroll->setFocusPolicy(Qt::NoFocus);
         // The thin bar of the font list, so it stays clear of the rounded
         // corner and matches the other lists on glass.
-        scroll->setStyleSheet(QStringLiteral(
-            "QScrollArea { background: transparent; }"
-            "QScrollBar:vertical { background: transparent; width: 6px; margin: 2px 0; }"
-            "QScrollBar::handle:vertical { background: rgba(255,255,255,60); border-radius: 3px; min-height: 24px; }"
-            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+        scroll->setStyleSheet(colors::scrollBarStyleSheet(QStringLiteral("QScrollArea")));
         auto* body = new QWidget;
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(panelPadding, panelPadding, panelPadding, bottomPanelPaddingBottom);
@@ -207,10 +203,17 @@ void ReaderScreen::resizeEvent(QResizeEvent* event)
 
 QRect ReaderScreen::guideRect() const
 {
-    // The ticks reach 180 above and below the centre line; the bars stand at
-    // most 1.2 × 200 / 2 + 10 from it.
+    return guideRect(_state->_fontSize, _reticle);
+}
+
+QRect ReaderScreen::guideRect(double fontSize, const ReticlePainter& reticle) const
+{
+    // The bars stand half the gap plus their height from the centre line,
+    // the reticle as far as it says; two more pixels hold the half-pixel
+    // centre and the lines' width.
+    const double bars = fontSize * guideGapPerFontSize / 2 + guideBarHeight;
+    const int reach = int(std::ceil(std::max(bars, reticle.reach()))) + 2;
     const int y0 = height() / 2;
-    const int reach = std::max(182, int(std::ceil(_state->_fontSize * guideGapPerFontSize / 2 + guideBarHeight)) + 2);
     return QRect(0, y0 - reach, width(), 2 * reach + 1);
 }
 
@@ -238,7 +241,8 @@ void ReaderScreen::rebuild()
 
     const ReticlePainter next(QColor::fromRgba(reticleColor), _wide || s._controlsVisible, 0.5);
     if (next.shouldRepaint(_reticle) || s._fontSize != _shownFontSize) {
-        update(guideRect().united(QRect(0, height() / 2 - 200, width(), 400)));
+        // Both what was drawn and what will be.
+        update(guideRect(_shownFontSize, _reticle).united(guideRect(s._fontSize, next)));
         _reticle = next;
         _shownFontSize = s._fontSize;
     }

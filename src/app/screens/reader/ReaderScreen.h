@@ -68,6 +68,7 @@ private:
     void placePanels();
     void placeClose();
     QRect guideRect() const;
+    QRect guideRect(double fontSize, const ReticlePainter& reticle) const;
     QRect progressRect(double fraction) const;
     void onTap();
 

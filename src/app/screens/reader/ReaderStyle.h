@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ThemeColors.h"
+
 #include <QColor>
 #include <QRgb>
 
@@ -18,7 +20,7 @@ constexpr int bottomPanelPaddingBottom = 30;
 constexpr QRgb panelTint = 0xFF070A10;
 constexpr double bottomPanelBlur = 20.0;
 constexpr double bottomPanelRadius = 24.0;
-constexpr QRgb captionColor = 0x61FFFFFF;     // white at 38 %
+constexpr QRgb captionColor = colors::disabledWhite;
 constexpr double captionSpacing = 2.0;
 constexpr int captionGap = 20;
 

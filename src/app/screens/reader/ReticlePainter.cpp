@@ -42,6 +42,11 @@ void ReticlePainter::paint(QPainter& canvas, QSizeF size) const
     canvas.restore();
 }
 
+double ReticlePainter::reach() const
+{
+    return showTicks ? tickStep * ticksPerLadder : focusHalfLength;
+}
+
 bool ReticlePainter::shouldRepaint(const ReticlePainter& previous) const
 {
     return color.rgba() != previous.color.rgba() || showTicks != previous.showTicks ||

@@ -34,6 +34,10 @@ public:
     // compared by their ARGB value.
     bool shouldRepaint(const ReticlePainter& previous) const;
 
+    // How far its marks reach above and below the centre line: to the end of
+    // the tick ladders when they show, else to the focus line's ends.
+    double reach() const;
+
     QColor color = QColor(255, 255, 255, 13);
     bool showTicks = false;
     double focusX = 0.5; // fraction of the width

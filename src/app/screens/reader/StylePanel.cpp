@@ -15,6 +15,7 @@
 #include "ReaderStyle.h"
 #include "Switch.h"
 #include "Theme.h"
+#include "ThemeColors.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -25,24 +26,19 @@
 namespace tevilo {
 namespace {
 
-constexpr QRgb kCaption = 0x8AFFFFFF;
-
 // Captions: small, spaced and dimmed; the sheet's title is white.
-QLabel* caption(const QString& text, double size = 10, double spacing = 1.0, QRgb color = kCaption)
+QLabel* caption(const QString& text, double size = 10, double spacing = 1.0, QRgb color = colors::mediumWhite)
 {
     return makeLabel(text, size, 500, color, spacing);
 }
 
 QString colorName(QRgb c)
 {
-    switch (c) {
-    case 0xFF4DD6C8: return QStringLiteral("Teal");
-    case 0xFFF2A766: return QStringLiteral("Orange");
-    case 0xFFE6E6E6: return QStringLiteral("Light grey");
-    case 0xFFD9D36C: return QStringLiteral("Yellow");
-    case 0xFF8FD98E: return QStringLiteral("Green");
-    default: return QStringLiteral("Colour");
+    for (const HighlightPreset& p : highlightPresets) {
+        if (p.colour == c)
+            return p.name.toString();
     }
+    return QStringLiteral("Colour");
 }
 
 // Runs `action` on each resize of `watched`, for as long as `owner` lives.
@@ -72,7 +68,12 @@ private:
 
 const QList<QRgb>& StylePanel::presets()
 {
-    static const QList<QRgb> p = {0xFF4DD6C8, 0xFFF2A766, 0xFFE6E6E6, 0xFFD9D36C, 0xFF8FD98E};
+    static const QList<QRgb> p = [] {
+        QList<QRgb> colours;
+        for (const HighlightPreset& preset : highlightPresets)
+            colours.append(preset.colour);
+        return colours;
+    }();
     return p;
 }
 
@@ -81,8 +82,7 @@ ColorSwatch* StylePanel::_buildColorOptionInline(ReaderScreen* screen, QRgb pres
     auto* swatch = new ColorSwatch(QColor::fromRgba(preset), colorName(preset));
     swatch->setSelected(screen->state()._highlightColor == preset);
     QObject::connect(swatch, &QAbstractButton::clicked, screen, [screen, preset, afterChoice] {
-        ReaderScreenState& st = screen->state();
-        st.setState([&] { st._highlightColor = preset; });
+        screen->state().setHighlightColor(preset);
         if (afterChoice)
             afterChoice();
     });
@@ -131,12 +131,12 @@ StyleChoices::StyleChoices(ReaderScreen* screen, Kind kind, std::function<void()
 
     ReaderScreenState& st = screen->state();
     connect(_bold, &SwitchRow::toggled, this, [this, &st](bool on) {
-        st.setState([&] { st._boldAnchor = on; });
+        st.setBoldAnchor(on);
         if (_afterChoice)
             _afterChoice();
     });
     connect(_fonts, &FontList::familyChosen, this, [this, &st](const QString& family) {
-        st.setState([&] { st._fontFamily = family; });
+        st.setFontFamily(family);
         if (_afterChoice)
             _afterChoice();
     });
@@ -168,7 +168,7 @@ void StyleChoices::sync()
     _fonts->setAccent(accent);
 }
 
-StylePanel::StylePanel(ReaderScreen* screen, Presentation, QWidget* parent)
+StylePanel::StylePanel(ReaderScreen* screen, QWidget* parent)
     : QWidget(parent)
     , _screen(screen)
 {
@@ -222,9 +222,9 @@ BottomSheet* StylePanel::_showPortraitStyleModal(ReaderScreen* screen)
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         auto* header = new QHBoxLayout;
-        header->addWidget(caption(QStringLiteral("APPEARANCE"), 12, 1.5, 0xFFFFFFFF));
+        header->addWidget(caption(QStringLiteral("APPEARANCE"), 12, 1.5, colors::white));
         header->addStretch(1);
-        auto* close = new IconButton(icons::close, 18, QColor(255, 255, 255, 138), QStringLiteral("Close"));
+        auto* close = new IconButton(icons::close, 18, QColor::fromRgba(colors::mediumWhite), QStringLiteral("Close"));
         header->addWidget(close);
         column->addLayout(header);
         auto* choices = new StyleChoices(screen, StyleChoices::Kind::Sheet, rebuild);
@@ -265,8 +265,7 @@ void StylePanel::_pickCustomColor(ReaderScreen* screen, const std::function<void
     picker->setColor(QColor::fromRgba(screen->state()._highlightColor));
     picker->setLandscape(ColorPicker::landscapeFor(screen));
     QObject::connect(picker, &ColorPicker::colorChanged, screen, [screen, afterChange](const QColor& c) {
-        ReaderScreenState& st = screen->state();
-        st.setState([&] { st._highlightColor = c.rgba(); });
+        screen->state().setHighlightColor(c.rgba());
         if (afterChange)
             afterChange();
     });

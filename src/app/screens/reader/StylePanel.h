@@ -57,8 +57,7 @@ class StylePanel : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Presentation { Inline };
-    StylePanel(ReaderScreen* screen, Presentation presentation, QWidget* parent = nullptr);
+    explicit StylePanel(ReaderScreen* screen, QWidget* parent = nullptr);
 
     void sync();
     CollapsibleSection* section() const { return _section; }

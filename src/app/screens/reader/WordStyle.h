@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ReaderScreenState.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
 
 namespace tevilo {
-
-class ReaderScreenState;
 
 // A font and a colour for one piece of the shown word. Every piece is one
 // line with line height 1.0 times the font size; the word display gives all
@@ -21,13 +21,13 @@ struct WordTextStyle
 // goes: a copy, so the display can tell when something changed.
 struct WordStyle
 {
-    double aperture = 0.0;
-    double axis = 0.45;
-    double fontSize = 64.0;
-    quint32 highlightColor = 0xFF4DD6C8; // 0xAARRGGBB
-    QString fontFamily = QStringLiteral("Roboto Mono");
-    bool boldAnchor = false;
-    bool autoResize = true;
+    double aperture = ReaderScreenState::defaultAperture;
+    double axis = ReaderScreenState::defaultAxis;
+    double fontSize = ReaderScreenState::defaultFontSize;
+    quint32 highlightColor = defaultHighlight; // 0xAARRGGBB
+    QString fontFamily = ReaderScreenState::defaultFontFamily();
+    bool boldAnchor = ReaderScreenState::defaultBoldAnchor;
+    bool autoResize = ReaderScreenState::defaultAutoResize;
 
     static WordStyle fromState(const ReaderScreenState& state);
 
