@@ -33,6 +33,17 @@ struct Reciprocal
 
 inline std::uint32_t channel(std::uint32_t px, int c) { return (px >> (8 * c)) & 0xFFu; }
 
+// The packed passes keep two channels in one 32-bit word, 16 bits each: blue
+// and red in one word, green and alpha in the other. A box of up to this many
+// pixels cannot carry a sum out of its 16 bits.
+constexpr int kPackedWidth = 255;
+constexpr std::uint32_t kLanes = 0x00FF00FFu;
+
+inline std::uint32_t unpack(std::uint32_t br, std::uint32_t ga, const Reciprocal& div)
+{
+    return div(br & 0xFFFFu) | (div(ga & 0xFFFFu) << 8) | (div(br >> 16) << 16) | (div(ga >> 16) << 24);
+}
+
 // One horizontal box pass over every row; beyond the ends the edge pixel
 // repeats, so a flat image stays exactly flat.
 void boxRows(QImage& img, int radius)
@@ -45,6 +56,25 @@ void boxRows(QImage& img, int radius)
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
         std::copy(row, row + w, line.begin());
+        if (width <= kPackedWidth) {
+            std::uint32_t br = std::uint32_t(radius + 1) * (line[0] & kLanes);
+            std::uint32_t ga = std::uint32_t(radius + 1) * ((line[0] >> 8) & kLanes);
+            for (int i = 1; i <= radius; ++i) {
+                const std::uint32_t px = line[std::size_t(std::min(i, w - 1))];
+                br += px & kLanes;
+                ga += (px >> 8) & kLanes;
+            }
+            for (int x = 0; x < w; ++x) {
+                row[x] = unpack(br, ga, div);
+                const std::uint32_t in = line[std::size_t(std::min(x + radius + 1, w - 1))];
+                const std::uint32_t out = line[std::size_t(std::max(x - radius, 0))];
+                // Each lane holds the box's whole sum, which includes the
+                // pixel that leaves it: no lane borrows from its neighbour.
+                br = br + (in & kLanes) - (out & kLanes);
+                ga = ga + ((in >> 8) & kLanes) - ((out >> 8) & kLanes);
+            }
+            continue;
+        }
         std::uint32_t sum[4] = {0, 0, 0, 0};
         for (int c = 0; c < 4; ++c) {
             sum[c] = std::uint32_t(radius + 1) * channel(line[0], c);
@@ -73,6 +103,34 @@ void boxColumns(QImage& img, int radius)
     auto srcRow = [&](int y) {
         return reinterpret_cast<const std::uint32_t*>(src.constScanLine(std::clamp(y, 0, h - 1)));
     };
+    if (width <= kPackedWidth) {
+        std::vector<std::uint32_t> br(std::size_t(w), 0);
+        std::vector<std::uint32_t> ga(std::size_t(w), 0);
+        const std::uint32_t* first = srcRow(0);
+        for (int x = 0; x < w; ++x) {
+            br[std::size_t(x)] = std::uint32_t(radius + 1) * (first[x] & kLanes);
+            ga[std::size_t(x)] = std::uint32_t(radius + 1) * ((first[x] >> 8) & kLanes);
+        }
+        for (int i = 1; i <= radius; ++i) {
+            const std::uint32_t* r = srcRow(i);
+            for (int x = 0; x < w; ++x) {
+                br[std::size_t(x)] += r[x] & kLanes;
+                ga[std::size_t(x)] += (r[x] >> 8) & kLanes;
+            }
+        }
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                row[x] = unpack(br[std::size_t(x)], ga[std::size_t(x)], div);
+            const std::uint32_t* in = srcRow(y + radius + 1);
+            const std::uint32_t* out = srcRow(y - radius);
+            for (int x = 0; x < w; ++x) {
+                br[std::size_t(x)] = br[std::size_t(x)] + (in[x] & kLanes) - (out[x] & kLanes);
+                ga[std::size_t(x)] = ga[std::size_t(x)] + ((in[x] >> 8) & kLanes) - ((out[x] >> 8) & kLanes);
+            }
+        }
+        return;
+    }
     std::vector<std::uint32_t> sums(std::size_t(w) * 4, 0);
     for (int x = 0; x < w; ++x) {
         for (int c = 0; c < 4; ++c)
@@ -98,7 +156,8 @@ void boxColumns(QImage& img, int radius)
 }
 
 // Averages f x f blocks; the blocks at the right and bottom edge may be cut
-// short and average only the pixels they have.
+// short and average only the pixels they have. Blocks of up to 16 x 16
+// pixels sum in the packed lanes.
 QImage shrink(const QImage& src, int f)
 {
     const int w = src.width();
@@ -106,30 +165,34 @@ QImage shrink(const QImage& src, int f)
     const int sw = (w + f - 1) / f;
     const int sh = (h + f - 1) / f;
     QImage out(sw, sh, QImage::Format_ARGB32_Premultiplied);
-    std::vector<std::uint32_t> acc(std::size_t(sw) * 4);
+    std::vector<std::uint32_t> br(static_cast<std::size_t>(sw));
+    std::vector<std::uint32_t> ga(static_cast<std::size_t>(sw));
     for (int sy = 0; sy < sh; ++sy) {
-        std::fill(acc.begin(), acc.end(), 0u);
+        std::fill(br.begin(), br.end(), 0u);
+        std::fill(ga.begin(), ga.end(), 0u);
         const int y0 = sy * f;
         const int y1 = std::min(y0 + f, h);
         for (int y = y0; y < y1; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(src.constScanLine(y));
             for (int sx = 0, x = 0; sx < sw; ++sx) {
-                std::uint32_t* a = &acc[std::size_t(sx) * 4];
+                std::uint32_t b = 0;
+                std::uint32_t g = 0;
                 for (const int end = std::min(x + f, w); x < end; ++x) {
-                    const std::uint32_t px = row[x];
-                    a[0] += px & 0xFFu;
-                    a[1] += (px >> 8) & 0xFFu;
-                    a[2] += (px >> 16) & 0xFFu;
-                    a[3] += px >> 24;
+                    b += row[x] & kLanes;
+                    g += (row[x] >> 8) & kLanes;
                 }
+                br[std::size_t(sx)] += b;
+                ga[std::size_t(sx)] += g;
             }
         }
         auto* dst = reinterpret_cast<std::uint32_t*>(out.scanLine(sy));
+        const Reciprocal whole(f * (y1 - y0));
         for (int sx = 0; sx < sw; ++sx) {
-            const std::uint32_t n = std::uint32_t((std::min(sx * f + f, w) - sx * f) * (y1 - y0));
-            const std::uint32_t* a = &acc[std::size_t(sx) * 4];
-            dst[sx] = ((a[0] + n / 2) / n) | (((a[1] + n / 2) / n) << 8) | (((a[2] + n / 2) / n) << 16)
-                | (((a[3] + n / 2) / n) << 24);
+            const int n = (std::min(sx * f + f, w) - sx * f) * (y1 - y0);
+            if (n == f * (y1 - y0))
+                dst[sx] = unpack(br[std::size_t(sx)], ga[std::size_t(sx)], whole);
+            else
+                dst[sx] = unpack(br[std::size_t(sx)], ga[std::size_t(sx)], Reciprocal(n));
         }
     }
     return out;
@@ -210,14 +273,12 @@ std::array<int, 3> BoxBlur::boxSizes(double sigma)
 
 int BoxBlur::downscaleFactor(double sigma)
 {
-    // Below a few pixels the blur keeps detail that a smaller copy would lose.
+    // Below a few pixels the blur keeps detail that a smaller copy would lose;
+    // above, the copy keeps about three of its pixels to a sigma, so that the
+    // bilinear enlargement stays smooth.
     if (sigma < 3.0)
         return 1;
-    if (sigma < 8.0)
-        return 2;
-    if (sigma < 14.0)
-        return 3;
-    return 4;
+    return std::clamp(int(sigma / 3.0), 2, 16);
 }
 
 void BoxBlur::blurInPlace(QImage& image, double sigma)
@@ -246,12 +307,28 @@ QImage BoxBlur::blur(const QImage& image, double sigma)
         blurInPlace(src, sigma);
         return src;
     }
-    QImage small = shrink(src, f);
-    blurInPlace(small, sigma / f);
     QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(src.devicePixelRatio());
-    enlargeInto(small, f, out);
+    blurInto(src, sigma, out);
     return out;
+}
+
+void BoxBlur::blurInto(const QImage& image, double sigma, QImage& out)
+{
+    const QImage src = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int f = downscaleFactor(sigma);
+    if (f == 1 || src.isNull() || src.width() == 0 || src.height() == 0 || !(sigma >= 1.0 / 3.0)) {
+        for (int y = 0; y < src.height(); ++y)
+            std::copy_n(src.constScanLine(y), std::size_t(src.width()) * 4, out.scanLine(y));
+        blurInPlace(out, sigma);
+        return;
+    }
+    QImage small = shrink(src, f);
+    // Averaging f x f blocks and enlarging bilinearly blur too, by a
+    // variance of f*f/12 and f*f/6: the small blur makes up the rest.
+    const double rest = std::sqrt(std::max(sigma * sigma - f * f / 4.0, sigma * sigma / 4.0)) / f;
+    blurInPlace(small, rest);
+    enlargeInto(small, f, out);
 }
 
 } // namespace tevilo

@@ -17,7 +17,7 @@ public:
     static std::array<int, 3> boxSizes(double sigma);
 
     // How much blur() shrinks the image before blurring at this sigma: 1 for
-    // small blurs, then 2 to 4.
+    // small blurs, then 2 and up, about a third of sigma.
     static int downscaleFactor(double sigma);
 
     // Blurs a copy of the image with a Gaussian of the standard deviation
@@ -26,6 +26,10 @@ public:
     // size and device pixel ratio; an empty image or a sigma below a third
     // of a pixel comes back unchanged.
     static QImage blur(const QImage& image, double sigma);
+
+    // blur() into an image the caller gives, ARGB32_Premultiplied and of the
+    // image's size, such as one laid over memory the caller keeps for reuse.
+    static void blurInto(const QImage& image, double sigma, QImage& out);
 
     // The blur without the downscale, for callers that already work small.
     static void blurInPlace(QImage& image, double sigma);

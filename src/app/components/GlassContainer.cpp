@@ -63,6 +63,19 @@ QList<QWidget*> ancestors(const QWidget* w)
     return out;
 }
 
+// An image over memory the panel keeps: a new image of a few megabytes
+// would come in fresh pages from the system, and faulting them in costs more
+// than capturing and blurring into them. The memory only ever grows.
+QImage imageOn(std::vector<uchar>& memory, QSize size, qreal dpr)
+{
+    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
+    if (memory.size() < bytes)
+        memory.resize(bytes);
+    QImage img(memory.data(), size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    return img;
+}
+
 } // namespace
 
 GlassContainer::GlassContainer(const Params& params, QWidget* parent)
@@ -195,8 +208,7 @@ QImage GlassContainer::_captureBackdrop(const QRect& capture, qreal dpr)
 {
     CaptureGuard guard;
     ++_captures;
-    QImage img((QSizeF(capture.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(dpr);
+    QImage img = imageOn(_cacheMemory, (QSizeF(capture.size()) * dpr).toSize(), dpr);
     img.fill(Qt::transparent);
     QWidget* win = window();
     QPainter p(&img);
@@ -241,15 +253,21 @@ void GlassContainer::_composeCache(qreal dpr)
                           && _backdropParentOrigin == _parentOrigin() && _backdropRect.contains(capture);
     if (!reusable) {
         _backdropRect = _movedSinceCompose ? _travelRect(capture) : capture;
-        _backdrop = BoxBlur::blur(_captureBackdrop(_backdropRect, dpr), _params.blur * dpr);
+        // The capture goes into the look's memory, which is drawn afresh
+        // just below; the blur into the backdrop's.
+        _cache = QImage();
+        _backdrop = QImage();
+        const QImage captured = _captureBackdrop(_backdropRect, dpr);
+        _backdrop = imageOn(_backdropMemory, captured.size(), dpr);
+        BoxBlur::blurInto(captured, _params.blur * dpr, _backdrop);
         _backdropDpr = dpr;
         _backdropGeneration = _generation;
         _backdropParentOrigin = _parentOrigin();
     }
     _movedSinceCompose = false;
 
-    QImage out((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    out.setDevicePixelRatio(dpr);
+    _cache = QImage();
+    QImage out = imageOn(_cacheMemory, (QSizeF(size()) * dpr).toSize(), dpr);
     out.fill(Qt::transparent);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
@@ -272,7 +290,7 @@ void GlassContainer::_composeCache(qreal dpr)
     p.strokePath(roundedPath(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), inner), QPen(hairline, 1.0));
     p.end();
 
-    _cache = out;
+    _cache = std::move(out);
     _cacheSize = size();
     _cacheDpr = dpr;
     _cacheGeneration = _generation;

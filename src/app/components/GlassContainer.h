@@ -9,6 +9,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <vector>
+
 namespace tevilo {
 
 // Four circular corner radii in logical pixels; 0 gives a square corner.
@@ -124,8 +126,12 @@ private:
     // Qt repaints the widgets beneath there, which is no change to them.
     QRegion _vacated;
 
+    // The memory that _cache and _backdrop lie in, kept between captures;
+    // a capture is made in the cache's memory before the look is drawn.
+    std::vector<uchar> _cacheMemory;
+    std::vector<uchar> _backdropMemory;
+
     QList<QPointer<QWidget>> _watched;
-    bool _capturing = false;
     int _captures = 0;
 };
 

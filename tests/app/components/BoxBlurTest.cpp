@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using tevilo::BoxBlur;
 
@@ -124,4 +125,20 @@ TEST(BoxBlur, ConvertsOtherFormats)
     const QImage out = BoxBlur::blur(rgb, 4.0);
     EXPECT_EQ(out.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(out.pixel(5, 5), qRgb(10, 20, 30));
+}
+
+TEST(BoxBlur, BlurIntoCallersMemoryMatchesBlur)
+{
+    QImage img(151, 67, QImage::Format_ARGB32_Premultiplied);
+    QRandomGenerator rng(11);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qPremultiply(rng.generate()));
+    std::vector<uchar> memory(std::size_t(img.width()) * std::size_t(img.height()) * 4, 0xAB);
+    for (double sigma : {0.2, 1.5, 10.0, 20.0}) {
+        QImage out(memory.data(), img.width(), img.height(), img.width() * 4, QImage::Format_ARGB32_Premultiplied);
+        BoxBlur::blurInto(img, sigma, out);
+        EXPECT_EQ(out.constBits(), memory.data()) << sigma;
+        EXPECT_EQ(out, BoxBlur::blur(img, sigma)) << sigma;
+    }
 }
