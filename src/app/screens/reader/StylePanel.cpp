@@ -130,7 +130,7 @@ StyleChoices::StyleChoices(ReaderScreen* screen, Kind kind, std::function<void()
     column->addWidget(_fonts, kind == Kind::Sheet ? 1 : 0);
 
     ReaderScreenState& st = screen->state();
-    connect(_bold, &SwitchRow::toggled, this, [this, &st](bool on) {
+    connect(_bold, &SwitchRow::toggleRequested, this, [this, &st](bool on) {
         st.setState([&] { st._boldAnchor = on; });
         if (_afterChoice)
             _afterChoice();
