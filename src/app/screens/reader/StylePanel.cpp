@@ -115,7 +115,7 @@ StyleChoices::StyleChoices(ReaderScreen* screen, Kind kind, std::function<void()
     }
     _custom = new IconButton(icons::addCircleOutline, 20, Qt::white, QStringLiteral("Custom color"));
     colours->addWidget(_custom);
-    column->addWidget(colours);
+    column->addLayout(colours);
     column->addSpacing(16);
     column->addWidget(caption(QStringLiteral("FONT FAMILY")));
     column->addSpacing(8);
