@@ -129,19 +129,17 @@ public:
 class PickerPartAccessible final : public QAccessibleWidget
 {
 public:
-    enum class Part { Plane, Readout, Format };
+    enum class Part { Plane, Readout };
     // The interface may be made while the part is being built, before it has
     // its place in the picker; the picker is looked up when asked.
     PickerPartAccessible(QWidget* w, Part part)
-        : QAccessibleWidget(w, part == Part::Plane     ? QAccessible::ColorChooser
-                               : part == Part::Readout ? QAccessible::StaticText
-                                                       : QAccessible::PageTabList)
+        : QAccessibleWidget(w, part == Part::Plane ? QAccessible::ColorChooser : QAccessible::StaticText)
         , _part(part)
     {
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value || (t == QAccessible::Description && _part != Part::Format))
+        if (t == QAccessible::Value || t == QAccessible::Description)
             return value();
         return QAccessibleWidget::text(t);
     }
@@ -165,11 +163,8 @@ private:
                 parts.append(captions[i] + QLatin1Char(' ') + values[i]);
             return parts.join(QStringLiteral(", "));
         }
-        case Part::Format:
-            break;
         }
-        static const char* const names[] = {"RGB", "HSV", "HSL"};
-        return QLatin1String(names[int(_picker->readout())]);
+        return {};
     }
     Part _part;
 };
@@ -193,8 +188,6 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new PickerPartAccessible(widget, PickerPartAccessible::Part::Plane);
     if (className == QLatin1String("tevilo::colorpicker::Values"))
         return new PickerPartAccessible(widget, PickerPartAccessible::Part::Readout);
-    if (className == QLatin1String("tevilo::colorpicker::Selector"))
-        return new PickerPartAccessible(widget, PickerPartAccessible::Part::Format);
     if (className == QLatin1String("tevilo::Slider"))
         return new SliderAccessible(static_cast<Slider*>(object));
     return nullptr;
