@@ -1,12 +1,11 @@
 #include "Accessibility.h"
 
-#include "CollapsibleSection.h"
 #include "ColorPicker.h"
 #include "ColorSwatch.h"
 #include "Label.h"
 #include "Slider.h"
-#include "Switch.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QRegularExpression>
@@ -41,30 +40,6 @@ public:
     QVariant minimumStepSize() const override { return 0.0; }
 };
 
-class SwitchAccessible final : public QAccessibleWidget
-{
-public:
-    explicit SwitchAccessible(QWidget* w, bool on) : QAccessibleWidget(w, QAccessible::CheckBox), _on(on) {}
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = isOn();
-        return s;
-    }
-
-private:
-    bool isOn() const
-    {
-        if (auto* sw = qobject_cast<Switch*>(widget()))
-            return sw->isChecked();
-        if (auto* row = qobject_cast<SwitchRow*>(widget()))
-            return row->isChecked();
-        return _on;
-    }
-    bool _on;
-};
-
 // A preset colour: one of a group of which one is chosen, like a radio button.
 class SwatchAccessible final : public QAccessibleWidget
 {
@@ -90,19 +65,19 @@ public:
     }
 };
 
-// A section's header: a button that opens and closes the section.
-class SectionHeaderAccessible final : public QAccessibleWidget
+// A button that opens and closes a part of its window (a section's header):
+// a button, with its `expanded` property told as its state.
+class ExpandableButtonAccessible final : public QAccessibleWidget
 {
 public:
-    explicit SectionHeaderAccessible(QWidget* header)
-        : QAccessibleWidget(header, QAccessible::Button)
-    {
-    }
+    explicit ExpandableButtonAccessible(QAbstractButton* b) : QAccessibleWidget(b, QAccessible::Button) {}
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
         s.expandable = true;
-        const bool open = section() && section()->isOpen();
+        const bool open = button()->property("expanded").toBool();
         s.expanded = open;
         s.collapsed = !open;
         return s;
@@ -113,14 +88,11 @@ public:
     }
     void doAction(const QString& name) override
     {
-        if ((name == pressAction() || name == toggleAction()) && section())
-            section()->toggle();
+        if ((name == pressAction() || name == toggleAction()) && button()->isEnabled())
+            button()->click();
         else
             QAccessibleWidget::doAction(name);
     }
-
-private:
-    CollapsibleSection* section() const { return qobject_cast<CollapsibleSection*>(widget()->parent()); }
 };
 
 // A label showing a percentage: a read-only progress value under its name.
@@ -157,19 +129,17 @@ public:
 class PickerPartAccessible final : public QAccessibleWidget
 {
 public:
-    enum class Part { Plane, Readout, Format };
+    enum class Part { Plane, Readout };
     // The interface may be made while the part is being built, before it has
     // its place in the picker; the picker is looked up when asked.
     PickerPartAccessible(QWidget* w, Part part)
-        : QAccessibleWidget(w, part == Part::Plane     ? QAccessible::ColorChooser
-                               : part == Part::Readout ? QAccessible::StaticText
-                                                       : QAccessible::PageTabList)
+        : QAccessibleWidget(w, part == Part::Plane ? QAccessible::ColorChooser : QAccessible::StaticText)
         , _part(part)
     {
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value || (t == QAccessible::Description && _part != Part::Format))
+        if (t == QAccessible::Value || t == QAccessible::Description)
             return value();
         return QAccessibleWidget::text(t);
     }
@@ -193,11 +163,8 @@ private:
                 parts.append(captions[i] + QLatin1Char(' ') + values[i]);
             return parts.join(QStringLiteral(", "));
         }
-        case Part::Format:
-            break;
         }
-        static const char* const names[] = {"RGB", "HSV", "HSL"};
-        return QLatin1String(names[int(_picker->readout())]);
+        return {};
     }
     Part _part;
 };
@@ -211,18 +178,18 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new SwatchAccessible(static_cast<ColorSwatch*>(object));
     if (className == QLatin1String("tevilo::PercentLabel"))
         return new PercentAccessible(static_cast<QLabel*>(object));
-    if (className == QLatin1String("tevilo::CollapsibleSection::Header"))
-        return new SectionHeaderAccessible(widget);
+    // Buttons are Qt's own, with their roles and states; one that opens and
+    // closes something also says whether it is open.
+    if (auto* button = qobject_cast<QAbstractButton*>(object);
+        button && className == QLatin1String(object->metaObject()->className())
+        && object->metaObject()->indexOfProperty("expanded") >= 0)
+        return new ExpandableButtonAccessible(button);
     if (className == QLatin1String("tevilo::colorpicker::Plane"))
         return new PickerPartAccessible(widget, PickerPartAccessible::Part::Plane);
     if (className == QLatin1String("tevilo::colorpicker::Values"))
         return new PickerPartAccessible(widget, PickerPartAccessible::Part::Readout);
-    if (className == QLatin1String("tevilo::colorpicker::Selector"))
-        return new PickerPartAccessible(widget, PickerPartAccessible::Part::Format);
     if (className == QLatin1String("tevilo::Slider"))
         return new SliderAccessible(static_cast<Slider*>(object));
-    if (className == QLatin1String("tevilo::Switch") || className == QLatin1String("tevilo::SwitchRow"))
-        return new SwitchAccessible(static_cast<QWidget*>(object), false);
     return nullptr;
 }
 

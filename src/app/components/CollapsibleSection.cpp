@@ -5,9 +5,10 @@
 #include "FontLoader.h"
 #include "Theme.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -37,19 +38,25 @@ QFont titleFont()
 }
 } // namespace
 
-class CollapsibleSection::Header : public QWidget
+// The header is a button that opens and closes its section; it tells
+// assistive technology whether the section is open through `expanded`.
+class CollapsibleSection::Header : public QAbstractButton
 {
     Q_OBJECT
+    Q_PROPERTY(bool expanded READ isExpanded)
 public:
     explicit Header(CollapsibleSection* section)
-        : QWidget(section)
+        : QAbstractButton(section)
         , _section(section)
     {
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
         setAccessibleName(section->_title);
+        connect(this, &QAbstractButton::clicked, section, &CollapsibleSection::toggle);
     }
+
+    bool isExpanded() const { return _section->isOpen(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -57,9 +64,9 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = rect();
-        if (_hover || _pressed) {
+        if (underMouse() || isDown()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255, _pressed ? 20 : 12));
+            p.setBrush(QColor(255, 255, 255, isDown() ? 20 : 12));
             p.drawRoundedRect(r, 8, 8);
         }
         const double t = _section->_reveal->value();
@@ -89,43 +96,25 @@ protected:
             paintFocusRing(p, r.adjusted(1, 1, -1, -1), 8);
     }
 
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() != Qt::LeftButton)
-            return e->ignore();
-        _pressed = true;
-        update();
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (!_pressed || e->button() != Qt::LeftButton)
-            return e->ignore();
-        _pressed = false;
-        update();
-        if (rect().contains(e->position().toPoint()))
-            _section->toggle();
-    }
     void keyPressEvent(QKeyEvent* e) override
     {
         switch (e->key()) {
-        case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            _section->toggle();
+            click();
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Select:
+            QAbstractButton::keyPressEvent(e);
             break;
         default:
+            // Arrows and the rest go on to the screen's own keys.
             QWidget::keyPressEvent(e);
         }
     }
-    void enterEvent(QEnterEvent* e) override { _hover = true; update(); QWidget::enterEvent(e); }
-    void leaveEvent(QEvent* e) override { _hover = false; update(); QWidget::leaveEvent(e); }
-    void focusInEvent(QFocusEvent* e) override { update(); QWidget::focusInEvent(e); }
-    void focusOutEvent(QFocusEvent* e) override { update(); QWidget::focusOutEvent(e); }
 
 private:
     CollapsibleSection* _section;
-    bool _hover = false;
-    bool _pressed = false;
 };
 
 CollapsibleSection::CollapsibleSection(char16_t icon, const QString& title, Builder builder, QWidget* parent)
@@ -173,6 +162,11 @@ void CollapsibleSection::setOpen(bool open)
         _destroyContent();
     _header->update();
     _relayout();
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent event(_header, changed);
+    QAccessible::updateAccessibility(&event);
     Q_EMIT openChanged(open);
 }
 

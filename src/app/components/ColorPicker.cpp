@@ -4,6 +4,7 @@
 #include "Slider.h"
 #include "Theme.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -234,21 +236,104 @@ const char* const kModeNames[] = {"RGB", "HSV", "HSL"};
 
 namespace colorpicker {
 
-class Selector : public QWidget
+// One format of the segmented selector: a checkable button that shows the
+// format the picker is in and asks for its own with a click.
+class Segment : public QAbstractButton
 {
     Q_OBJECT
 public:
     std::function<void(int)> onChoose;
-    int current = 0;
+    int index = 0;
+
+    explicit Segment(int i, QWidget* parent)
+        : QAbstractButton(parent)
+        , index(i)
+    {
+        setCheckable(true);
+        setAutoExclusive(true);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(QLatin1String(kModeNames[i]));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF s = rect();
+        const double rad = (height() - 1.0) / 2;
+        if (isChecked()) {
+            QPainterPath path;
+            path.addRoundedRect(s.adjusted(2, 2, -2, -2), rad - 2, rad - 2);
+            p.fillPath(path, QColor(255, 255, 255, 40));
+        }
+        p.setFont(Theme::instance().text(TextRole::LabelMedium).font());
+        p.setPen(isChecked() ? QColor(Qt::white) : QColor(255, 255, 255, 138));
+        p.drawText(s, Qt::AlignCenter, QLatin1String(kModeNames[index]));
+    }
+    void nextCheckState() override
+    {
+        // The picker pushes the format it takes; a click only asks.
+        if (onChoose)
+            onChoose(index);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        // Space and Return step on to the next format, the arrows to the
+        // neighbouring one; the focus follows the chosen segment.
+        if (e->key() == Qt::Key_Left && index > 0 && onChoose)
+            onChoose(index - 1);
+        else if (e->key() == Qt::Key_Right && index < 2 && onChoose)
+            onChoose(index + 1);
+        else if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && onChoose)
+            onChoose((index + 1) % 3);
+        else
+            QWidget::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override { QWidget::keyReleaseEvent(e); }
+    // The ring goes round the whole selector, which the selector draws.
+    void focusInEvent(QFocusEvent* e) override
+    {
+        parentWidget()->update();
+        QAbstractButton::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        parentWidget()->update();
+        QAbstractButton::focusOutEvent(e);
+    }
+};
+
+// The segmented selector of the read-out's format: one tab stop, at the
+// chosen segment.
+class Selector : public QWidget
+{
+    Q_OBJECT
+public:
+    QList<Segment*> segments;
 
     Selector()
     {
-        setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::PointingHandCursor);
         setAccessibleName(QStringLiteral("Colour value format"));
         setFixedSize(3 * kSegment, 28);
+        for (int i = 0; i < 3; ++i) {
+            auto* s = new Segment(i, this);
+            s->setGeometry(i * kSegment, 0, kSegment, height());
+            segments.append(s);
+        }
+        setFocusProxy(segments.first());
     }
-    QRect segment(int i) const { return QRect(i * kSegment, 0, kSegment, height()); }
+    void setCurrent(int current)
+    {
+        for (Segment* s : segments) {
+            s->setFocusPolicy(s->index == current ? Qt::StrongFocus : Qt::ClickFocus);
+            s->setChecked(s->index == current);
+        }
+        setFocusProxy(segments[current]);
+        // The focus follows the chosen segment, as the arrows move it.
+        if (QWidget* f = focusWidget(); f && f != segments[current] && isAncestorOf(f))
+            segments[current]->setFocus(Qt::OtherFocusReason);
+    }
     static constexpr int kSegment = 44;
 
 protected:
@@ -261,40 +346,10 @@ protected:
         p.setPen(QPen(QColor(255, 255, 255, 50), 1.0));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(r, rad, rad);
-        QFont f = Theme::instance().text(TextRole::LabelMedium).font();
-        p.setFont(f);
-        for (int i = 0; i < 3; ++i) {
-            const QRectF s = segment(i);
-            if (i == current) {
-                QPainterPath path;
-                path.addRoundedRect(s.adjusted(2, 2, -2, -2), rad - 2, rad - 2);
-                p.fillPath(path, QColor(255, 255, 255, 40));
-            }
-            p.setPen(i == current ? QColor(Qt::white) : QColor(255, 255, 255, 138));
-            p.drawText(s, Qt::AlignCenter, QLatin1String(kModeNames[i]));
-        }
-        if (showsFocusRing(this))
+        const bool ringed = std::any_of(segments.begin(), segments.end(), [](const Segment* s) { return showsFocusRing(s); });
+        if (ringed)
             paintFocusRing(p, r.adjusted(-1, -1, 1, 1), rad + 1);
     }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        for (int i = 0; i < 3; ++i)
-            if (segment(i).contains(e->position().toPoint()) && onChoose)
-                onChoose(i);
-    }
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        if (e->key() == Qt::Key_Left && current > 0 && onChoose)
-            onChoose(current - 1);
-        else if (e->key() == Qt::Key_Right && current < 2 && onChoose)
-            onChoose(current + 1);
-        else if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Return) && onChoose)
-            onChoose((current + 1) % 3);
-        else
-            QWidget::keyPressEvent(e);
-    }
-    void focusInEvent(QFocusEvent* e) override { update(); QWidget::focusInEvent(e); }
-    void focusOutEvent(QFocusEvent* e) override { update(); QWidget::focusOutEvent(e); }
 };
 
 class Values : public QWidget
@@ -368,7 +423,8 @@ ColorPicker::ColorPicker(QWidget* parent)
         _alpha = a;
         _userChange();
     });
-    selector->onChoose = [this](int i) { setReadout(Readout(i)); };
+    for (colorpicker::Segment* s : selector->segments)
+        s->onChoose = [this](int i) { setReadout(Readout(i)); };
     _sync();
 }
 
@@ -415,9 +471,7 @@ void ColorPicker::_sync()
     _alphaSlider->update();
     static_cast<Preview*>(_preview)->color = color();
     _preview->update();
-    auto* sel = static_cast<Selector*>(_selector);
-    sel->current = int(_readout);
-    sel->update();
+    static_cast<Selector*>(_selector)->setCurrent(int(_readout));
     auto* values = static_cast<Values*>(_values);
     values->captions = readoutCaptions();
     values->values = readoutValues();

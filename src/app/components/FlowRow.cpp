@@ -1,41 +1,54 @@
 #include "FlowRow.h"
 
-#include <QResizeEvent>
+#include <QWidget>
 
 namespace tevilo {
 
 FlowRow::FlowRow(int spacing, int lineSpacing, QWidget* parent)
-    : QWidget(parent)
+    : QLayout(parent)
     , _spacing(spacing)
     , _lineSpacing(lineSpacing)
 {
-    QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    sp.setHeightForWidth(true);
-    setSizePolicy(sp);
+    setContentsMargins(0, 0, 0, 0);
 }
 
-void FlowRow::addWidget(QWidget* w)
+FlowRow::~FlowRow()
 {
-    w->setParent(this);
-    _items.append(w);
-    w->show();
-    updateGeometry();
+    while (QLayoutItem* item = takeAt(0))
+        delete item;
 }
 
-int FlowRow::place(int width, bool apply) const
+void FlowRow::addItem(QLayoutItem* item)
+{
+    _items.append(item);
+    invalidate();
+}
+
+QLayoutItem* FlowRow::takeAt(int index)
+{
+    if (index < 0 || index >= _items.size())
+        return nullptr;
+    QLayoutItem* item = _items.takeAt(index);
+    invalidate();
+    return item;
+}
+
+int FlowRow::place(const QRect& rect, bool apply) const
 {
     int x = 0;
     int y = 0;
     int lineHeight = 0;
-    for (QWidget* w : _items) {
-        const QSize s = w->sizeHint();
-        if (x > 0 && x + s.width() > width) {
+    for (QLayoutItem* item : _items) {
+        if (item->isEmpty())
+            continue;
+        const QSize s = item->sizeHint();
+        if (x > 0 && x + s.width() > rect.width()) {
             x = 0;
             y += lineHeight + _lineSpacing;
             lineHeight = 0;
         }
         if (apply)
-            w->setGeometry(x, y, s.width(), s.height());
+            item->setGeometry(QRect(rect.topLeft() + QPoint(x, y), s));
         x += s.width() + _spacing;
         lineHeight = std::max(lineHeight, s.height());
     }
@@ -44,29 +57,31 @@ int FlowRow::place(int width, bool apply) const
 
 int FlowRow::heightForWidth(int width) const
 {
-    return place(width, false);
+    return place(QRect(0, 0, width, 0), false);
 }
 
 QSize FlowRow::sizeHint() const
 {
     int w = 0;
-    for (QWidget* item : _items)
-        w += item->sizeHint().width() + (w > 0 ? _spacing : 0);
-    return {w, place(w, false)};
+    for (QLayoutItem* item : _items)
+        if (!item->isEmpty())
+            w += item->sizeHint().width() + (w > 0 ? _spacing : 0);
+    return {w, heightForWidth(w)};
 }
 
-QSize FlowRow::minimumSizeHint() const
+QSize FlowRow::minimumSize() const
 {
     int w = 0;
-    for (QWidget* item : _items)
-        w = std::max(w, item->sizeHint().width());
-    return {w, place(w, false)};
+    for (QLayoutItem* item : _items)
+        if (!item->isEmpty())
+            w = std::max(w, item->sizeHint().width());
+    return {w, heightForWidth(w)};
 }
 
-void FlowRow::resizeEvent(QResizeEvent* event)
+void FlowRow::setGeometry(const QRect& rect)
 {
-    QWidget::resizeEvent(event);
-    place(width(), true);
+    QLayout::setGeometry(rect);
+    place(rect, true);
 }
 
 } // namespace tevilo

@@ -1,29 +1,34 @@
 #pragma once
 
-#include <QWidget>
+#include <QLayout>
 
 namespace tevilo {
 
-// Lays its children left to right, `spacing` apart, and wraps onto further
-// lines `lineSpacing` apart when a line is full.
-class FlowRow : public QWidget
+// Lays its items left to right, `spacing` apart, and wraps onto further
+// lines `lineSpacing` apart when a line is full. Each item keeps its own
+// preferred size.
+class FlowRow : public QLayout
 {
     Q_OBJECT
 public:
     FlowRow(int spacing, int lineSpacing, QWidget* parent = nullptr);
-    void addWidget(QWidget* w);
+    ~FlowRow() override;
 
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return int(_items.size()); }
+    QLayoutItem* itemAt(int index) const override { return _items.value(index); }
+    QLayoutItem* takeAt(int index) override;
+
+    Qt::Orientations expandingDirections() const override { return {}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
 
 private:
-    int place(int width, bool apply) const;
-    QList<QWidget*> _items;
+    int place(const QRect& rect, bool apply) const;
+    QList<QLayoutItem*> _items;
     int _spacing;
     int _lineSpacing;
 };

@@ -60,7 +60,7 @@ void IconButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const double side = std::min(width(), height());
     const QRectF circle((width() - side) / 2.0, (height() - side) / 2.0, side, side);
-    if (isDown() || _hover) {
+    if (isDown() || underMouse()) {
         QColor overlay = _color;
         overlay.setAlphaF(float(_color.alphaF() * (isDown() ? 0.12 : 0.08)));
         p.setPen(Qt::NoPen);
@@ -86,20 +86,6 @@ void IconButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QAbstractButton::keyPressEvent(event);
-}
-
-void IconButton::enterEvent(QEnterEvent* event)
-{
-    _hover = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void IconButton::leaveEvent(QEvent* event)
-{
-    _hover = false;
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 } // namespace tevilo

@@ -27,14 +27,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     char16_t _icon;
     double _iconSize;
     QColor _color;
-    bool _hover = false;
 };
 
 } // namespace tevilo

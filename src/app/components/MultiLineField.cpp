@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -103,8 +102,12 @@ void MultiLineField::contextMenuEvent(QContextMenuEvent* event)
 
 void MultiLineField::setHint(const QString& hint, QColor color)
 {
-    _hint = hint;
-    _hintColor = color;
+    // Qt draws the hint while the field is empty, focused or not, wrapped
+    // within the field where the first typed letter will stand.
+    QPalette pal = palette();
+    pal.setColor(QPalette::PlaceholderText, color);
+    setPalette(pal);
+    setPlaceholderText(hint);
     setAccessibleDescription(hint);
     updateHeight();
     viewport()->update();
@@ -139,8 +142,8 @@ int MultiLineField::visibleLines() const
 {
     const double width = std::max(1, viewport()->width() - 2 * int(document()->documentMargin()) - 6);
     // While empty, the field is as tall as its hint wrapped at its width.
-    if (document()->isEmpty() && !_hint.isEmpty())
-        return std::clamp(wrappedLines(_hint, font(), width, _maxLines), 1, _maxLines);
+    if (document()->isEmpty() && !placeholderText().isEmpty())
+        return std::clamp(wrappedLines(placeholderText(), font(), width, _maxLines), 1, _maxLines);
     // No line holds more letters than the narrowest letters would fill, so a
     // long paragraph is laid out only as far as the lines that can show.
     const QFontMetricsF fm(font());
@@ -183,34 +186,6 @@ void MultiLineField::resizeEvent(QResizeEvent* event)
     QPlainTextEdit::resizeEvent(event);
     if (event->oldSize().width() != event->size().width())
         updateHeight();
-}
-
-void MultiLineField::paintEvent(QPaintEvent* event)
-{
-    QPlainTextEdit::paintEvent(event);
-    if (document()->isEmpty() && !_hint.isEmpty()) {
-        // The hint stays while the field is empty, focused or not, exactly
-        // where the first typed letter will stand.
-        QPainter p(viewport());
-        p.setPen(_hintColor);
-        p.setFont(font());
-        const QRectF block = blockBoundingGeometry(document()->firstBlock()).translated(contentOffset());
-        const double margin = document()->documentMargin();
-        const double width = std::max(1.0, viewport()->width() - 2 * margin - 6);
-        QTextLayout layout(_hint, font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        double y = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, y));
-            y += fontMetrics().lineSpacing();
-        }
-        layout.endLayout();
-        layout.draw(&p, QPointF(block.left() + margin, block.top()));
-    }
 }
 
 } // namespace tevilo

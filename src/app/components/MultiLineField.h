@@ -29,7 +29,6 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -37,8 +36,6 @@ private:
     void updateHeight();
 
     int _maxLines;
-    QString _hint;
-    QColor _hintColor;
     int _lastHeight = -1;
 };
 

@@ -59,7 +59,7 @@ void RaisedButton::paintEvent(QPaintEvent*)
     const double radius = r.height() / 2;
     const bool enabled = isEnabled();
     if (enabled && _style.elevation > 0) {
-        const double e = (isDown() ? _style.elevation * 0.6 : _hover ? _style.elevation * 1.2 : _style.elevation);
+        const double e = (isDown() ? _style.elevation * 0.6 : underMouse() ? _style.elevation * 1.2 : _style.elevation);
         // The soft shadow is many antialiased rings; it is drawn once per
         // size, pixel ratio and elevation and then copied.
         const qreal dpr = devicePixelRatioF();
@@ -78,7 +78,7 @@ void RaisedButton::paintEvent(QPaintEvent*)
     path.addRoundedRect(r, radius, radius);
     QColor bg = enabled ? _style.background : QColor(255, 255, 255, 31);
     p.fillPath(path, bg);
-    if (enabled && (isDown() || _hover)) {
+    if (enabled && (isDown() || underMouse())) {
         QColor overlay = _style.foreground;
         overlay.setAlphaF(isDown() ? 0.12f : 0.08f);
         p.fillPath(path, overlay);
@@ -119,20 +119,6 @@ void RaisedButton::focusOutEvent(QFocusEvent* event)
 {
     update();
     QAbstractButton::focusOutEvent(event);
-}
-
-void RaisedButton::enterEvent(QEnterEvent* event)
-{
-    _hover = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void RaisedButton::leaveEvent(QEvent* event)
-{
-    _hover = false;
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 void RaisedButton::changeEvent(QEvent* event)

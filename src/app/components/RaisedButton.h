@@ -35,14 +35,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     QRectF body() const;
     Style _style;
-    bool _hover = false;
     QImage _shadow;
     double _shadowElevation = -1.0;
 };

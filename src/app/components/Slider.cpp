@@ -153,7 +153,7 @@ void Slider::paintThumb(QPainter& p, QPointF centre)
 {
     const double r = _style.thumbRadius;
     const QRectF disc(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-    if (_hover || _dragging || showsFocusRing(this)) {
+    if (underMouse() || _dragging || showsFocusRing(this)) {
         QColor halo = _style.thumb;
         halo.setAlphaF(float(_dragging ? 0.24 : 0.12));
         p.setPen(Qt::NoPen);
@@ -242,20 +242,6 @@ void Slider::wheelEvent(QWheelEvent* event)
     // A wheel over a slider in a scrolling panel scrolls the panel: moving
     // values by accident while scrolling past is worse than a lost gesture.
     event->ignore();
-}
-
-void Slider::enterEvent(QEnterEvent* event)
-{
-    _hover = true;
-    update();
-    QWidget::enterEvent(event);
-}
-
-void Slider::leaveEvent(QEvent* event)
-{
-    _hover = false;
-    update();
-    QWidget::leaveEvent(event);
 }
 
 void Slider::focusInEvent(QFocusEvent* event)

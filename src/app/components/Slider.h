@@ -70,8 +70,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -88,7 +86,6 @@ private:
     double _single = 0.0;
     double _page = 0.0;
     bool _dragging = false;
-    bool _hover = false;
 };
 
 } // namespace tevilo

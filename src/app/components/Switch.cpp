@@ -7,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -47,26 +46,19 @@ QColor onThumb(QColor on)
 } // namespace
 
 Switch::Switch(const QString& name, QWidget* parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , _onColor(QColor::fromRgba(Theme::instance().colors().primary))
     , _position(new AnimatedValue(animationMs, 0.0, this))
 {
+    setCheckable(true);
     setAccessibleName(name);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(_position, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
-}
-
-void Switch::setChecked(bool on)
-{
-    if (on == _on)
-        return;
-    _on = on;
     // A switch being laid out for the first time takes its place at once.
-    _position->animateTo(on ? 1.0 : 0.0, isVisible());
-    update();
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) { _position->animateTo(on ? 1.0 : 0.0, isVisible()); });
 }
 
 void Switch::setOnColor(QColor color)
@@ -109,14 +101,15 @@ void Switch::paintEvent(QPaintEvent*)
 
     const double cx = track.left() + r + t * (track.width() - 2 * r);
     const QPointF centre(cx, track.center().y());
-    if (_hover || _pressed) {
-        QColor halo = _on ? _onColor : QColor(Qt::white);
-        halo.setAlphaF(float(halo.alphaF() * (_pressed ? 0.12 : 0.08)));
+    const bool pressed = isDown();
+    if (underMouse() || pressed) {
+        QColor halo = isChecked() ? _onColor : QColor(Qt::white);
+        halo.setAlphaF(float(halo.alphaF() * (pressed ? 0.12 : 0.08)));
         p.setPen(Qt::NoPen);
         p.setBrush(halo);
         p.drawEllipse(centre, kHalo / 2.0, kHalo / 2.0);
     }
-    const double d = _pressed ? kThumbPressed : kThumbOff + t * (kThumbOn - kThumbOff);
+    const double d = pressed ? kThumbPressed : kThumbOff + t * (kThumbOn - kThumbOff);
     const QRectF thumb(cx - d / 2.0, centre.y() - d / 2.0, d, d);
     if (t > 0.0)
         paintBoxShadow(p, thumb.translated(0, 0.5), d / 2.0, 1.5, QColor(0, 0, 0, int(70 * t)));
@@ -128,65 +121,28 @@ void Switch::paintEvent(QPaintEvent*)
         paintFocusRing(p, track.adjusted(-2.5, -2.5, 2.5, 2.5), r + 2.5);
 }
 
-void Switch::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    _pressed = true;
-    update();
-}
-
-void Switch::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!_pressed || event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    _pressed = false;
-    update();
-    if (rect().contains(event->position().toPoint()))
-        Q_EMIT toggled(!_on);
-}
-
 void Switch::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Q_EMIT toggled(!_on);
+        // Return asks as Space does; in a panel no default button owns it.
+        click();
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        QAbstractButton::keyPressEvent(event);
         break;
     default:
+        // Arrows and the rest go on to the screen's own keys.
         QWidget::keyPressEvent(event);
     }
 }
 
-void Switch::enterEvent(QEnterEvent* event)
+void Switch::nextCheckState()
 {
-    _hover = true;
-    update();
-    QWidget::enterEvent(event);
-}
-
-void Switch::leaveEvent(QEvent* event)
-{
-    _hover = false;
-    update();
-    QWidget::leaveEvent(event);
-}
-
-void Switch::focusInEvent(QFocusEvent* event)
-{
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void Switch::focusOutEvent(QFocusEvent* event)
-{
-    update();
-    QWidget::focusOutEvent(event);
+    // The switch shows what it is told: a click only asks.
+    Q_EMIT toggleRequested(!isChecked());
 }
 
 // ---------------------------------------------------------------------------
@@ -202,11 +158,13 @@ QFont rowFont()
 } // namespace
 
 SwitchRow::SwitchRow(const QString& title, QWidget* parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , _title(title)
     , _switch(new Switch(title, this))
 {
+    setCheckable(true);
     setAccessibleName(title);
+    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
@@ -215,22 +173,15 @@ SwitchRow::SwitchRow(const QString& title, QWidget* parent)
     row->addWidget(_switch, 0, Qt::AlignVCenter);
     // The row's own focus would only pass on to the switch; Tab lands there.
     setFocusProxy(_switch);
-    connect(_switch, &Switch::toggled, this, &SwitchRow::toggled);
-}
-
-void SwitchRow::setChecked(bool on)
-{
-    _switch->setChecked(on);
+    connect(_switch, &Switch::toggleRequested, this, &SwitchRow::toggleRequested);
+    // A push to either shows on both.
+    connect(this, &QAbstractButton::toggled, _switch, &QAbstractButton::setChecked);
+    connect(_switch, &QAbstractButton::toggled, this, &QAbstractButton::setChecked);
 }
 
 void SwitchRow::setOnColor(QColor color)
 {
     _switch->setOnColor(color);
-}
-
-bool SwitchRow::isChecked() const
-{
-    return _switch->isChecked();
 }
 
 QSize SwitchRow::sizeHint() const
@@ -256,15 +207,9 @@ void SwitchRow::paintEvent(QPaintEvent*)
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
-void SwitchRow::mousePressEvent(QMouseEvent* event)
+void SwitchRow::nextCheckState()
 {
-    event->setAccepted(event->button() == Qt::LeftButton);
-}
-
-void SwitchRow::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT toggled(!_switch->isChecked());
+    Q_EMIT toggleRequested(!isChecked());
 }
 
 } // namespace tevilo

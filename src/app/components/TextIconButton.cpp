@@ -55,7 +55,7 @@ void TextIconButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = rect();
     QColor overlay = _fg;
-    const double a = isDown() ? 0.10 : (_hover || showsFocusRing(this)) ? 0.08 : 0.0;
+    const double a = isDown() ? 0.10 : (underMouse() || showsFocusRing(this)) ? 0.08 : 0.0;
     if (a > 0) {
         overlay.setAlphaF(float(a * _fg.alphaF()));
         QPainterPath path;
@@ -97,20 +97,6 @@ void TextIconButton::focusOutEvent(QFocusEvent* event)
 {
     update();
     QAbstractButton::focusOutEvent(event);
-}
-
-void TextIconButton::enterEvent(QEnterEvent* event)
-{
-    _hover = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void TextIconButton::leaveEvent(QEvent* event)
-{
-    _hover = false;
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 } // namespace tevilo

@@ -23,13 +23,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     char16_t _icon;
     QColor _fg;
-    bool _hover = false;
 };
 
 } // namespace tevilo

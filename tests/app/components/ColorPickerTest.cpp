@@ -119,9 +119,9 @@ TEST_F(ColorPickerTest, TheReadOutShowsTheChannelsInEachModel)
     }
     // The user switches with the segmented selector, by click or arrow key.
     QWidget* selector = f.picker->readoutSelector();
-    QTest::mouseClick(selector, Qt::LeftButton, {}, QPoint(selector->width() / 6, selector->height() / 2));
+    QTest::mouseClick(selector->childAt(selector->width() / 6, selector->height() / 2), Qt::LeftButton);
     EXPECT_EQ(f.picker->readout(), ColorPicker::Readout::Rgb);
-    QTest::keyClick(selector, Qt::Key_Right);
+    QTest::keyClick(selector->focusProxy(), Qt::Key_Right);
     EXPECT_EQ(f.picker->readout(), ColorPicker::Readout::Hsv);
     EXPECT_TRUE(f.changed->isEmpty());
 }

@@ -22,7 +22,7 @@ TEST_F(SwitchTest, AClickOrAKeyAsksForTheOtherStateAndLeavesTheShownOne)
         Switch s(QStringLiteral("Bold Anchor Letter"));
         s.setChecked(c.on);
         s.show();
-        QSignalSpy spy(&s, &Switch::toggled);
+        QSignalSpy spy(&s, &Switch::toggleRequested);
         c.act(s);
         ASSERT_EQ(spy.size(), 1) << c.what;
         EXPECT_EQ(spy.at(0).at(0).toBool(), !c.on) << c.what;
@@ -36,7 +36,7 @@ TEST_F(SwitchTest, PushesDoNotEchoAndTheTrackTakesTheOnColour)
     Switch s(QStringLiteral("Bold Anchor Letter"), &host);
     s.resize(s.sizeHint());
     host.resize(s.size());
-    QSignalSpy spy(&s, &Switch::toggled);
+    QSignalSpy spy(&s, &Switch::toggleRequested);
     const QColor custom(0xFFD9D36Cu);
     s.setOnColor(custom);
     const QRect track = s.trackRect().toRect();
@@ -59,7 +59,7 @@ TEST_F(SwitchTest, TheRowAsksThroughItsSwitchAndOnAClickOnItsTitle)
     row.resize(300, row.sizeHint().height());
     row.show();
     EXPECT_EQ(row.switchControl()->accessibleName(), QStringLiteral("Bold Anchor Letter"));
-    QSignalSpy spy(&row, &SwitchRow::toggled);
+    QSignalSpy spy(&row, &SwitchRow::toggleRequested);
     QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(10, row.height() / 2));
     QTest::keyClick(row.switchControl(), Qt::Key_Space);
     row.setChecked(true);

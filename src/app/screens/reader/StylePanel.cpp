@@ -115,7 +115,7 @@ StyleChoices::StyleChoices(ReaderScreen* screen, Kind kind, std::function<void()
     }
     _custom = new IconButton(icons::addCircleOutline, 20, Qt::white, QStringLiteral("Custom color"));
     colours->addWidget(_custom);
-    column->addWidget(colours);
+    column->addLayout(colours);
     column->addSpacing(16);
     column->addWidget(caption(QStringLiteral("FONT FAMILY")));
     column->addSpacing(8);
@@ -130,7 +130,7 @@ StyleChoices::StyleChoices(ReaderScreen* screen, Kind kind, std::function<void()
     column->addWidget(_fonts, kind == Kind::Sheet ? 1 : 0);
 
     ReaderScreenState& st = screen->state();
-    connect(_bold, &SwitchRow::toggled, this, [this, &st](bool on) {
+    connect(_bold, &SwitchRow::toggleRequested, this, [this, &st](bool on) {
         st.setBoldAnchor(on);
         if (_afterChoice)
             _afterChoice();
