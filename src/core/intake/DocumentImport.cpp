@@ -11,6 +11,7 @@
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QTimer>
+#include <QtConcurrent>
 
 namespace tevilo {
 
@@ -80,15 +81,19 @@ private:
 
     void extract()
     {
-        // The cap and the preview walk the whole text: on a worker, never on
-        // the UI thread.
-        const SniffedFileType kind = _kind;
-        watch(extractText(_file, kind).then(QtFuture::Launch::Async,
-                                            [](const QString& text) {
-                                                ImportResult result = finished(Outcome::loaded, text, QString());
-                                                result.content = loadImportedText(text);
-                                                return result;
-                                            }),
+        watch(extractText(_file, _kind), [this](const QString& text) { prepare(text); });
+    }
+
+    // The cap and the preview walk the whole text: on a worker, never on the
+    // UI thread. (A plain worker of its own rather than a continuation hung on
+    // the extraction's running future.)
+    void prepare(const QString& text)
+    {
+        watch(QtConcurrent::run([text] {
+                  ImportResult result = finished(Outcome::loaded, text, QString());
+                  result.content = loadImportedText(text);
+                  return result;
+              }),
               [this](ImportResult result) { end(std::move(result)); });
     }
 

@@ -163,10 +163,18 @@ TEST(ReaderLayout, GuidesFadeWithTheSetting)
     screen.show();
     EXPECT_EQ(screen.guideOpacity(), 1.0); // the first build does not fade
     screen.state().setState([&] { screen.state()._showGuides = false; });
-    QTest::qWait(120);
-    EXPECT_GT(screen.guideOpacity(), 0.0);
-    EXPECT_LT(screen.guideOpacity(), 1.0);
-    QTRY_COMPARE(screen.guideOpacity(), 0.0);
+    // The guides pass through partial opacity on their way out, however late
+    // a loaded machine delivers the animation's frames.
+    bool sawPartial = false;
+    const auto fadedOut = [&] {
+        const double o = screen.guideOpacity();
+        sawPartial = sawPartial || (o > 0.0 && o < 1.0);
+        return o == 0.0;
+    };
+    for (int i = 0; i < 400 && !fadedOut(); ++i)
+        QTest::qWait(5);
+    EXPECT_TRUE(sawPartial);
+    EXPECT_EQ(screen.guideOpacity(), 0.0);
     Animations::setEnabled(false);
 }
 
