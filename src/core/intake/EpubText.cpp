@@ -6,6 +6,7 @@
 #include "TextTrim.h"
 #include "WhiteSpace.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <new>
 
 namespace tevilo {
@@ -27,9 +28,9 @@ QString epubErrorText(const QString& description)
 
 QFuture<QString> _extractEpubText(const PickedFile& file)
 {
-    return _readFileBytes(file).then(QtFuture::Launch::Async, [](const QByteArray& bytes) {
-        return _extractEpubTextInWorker(bytes);
-    });
+    // One worker reads and extracts: Qt 6.4 can run a continuation twice
+    // when it is attached to a future that is finishing on another thread.
+    return QtConcurrent::run([path = file.path] { return _extractEpubTextInWorker(readFileBytes(path)); });
 }
 
 void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer)

@@ -69,29 +69,32 @@ qint64 RegularFile::read(char* into, qint64 max)
     }
 }
 
+QByteArray readFileBytes(const QString& path)
+{
+    RegularFile in(path);
+    // The size was checked when the file was picked; a file swapped or
+    // grown since then must not get a free pass into memory.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min<qint64>(std::max<qint64>(in.size(), 0), kImportSizeLimit)));
+    constexpr qint64 kChunk = 1 << 20;
+    for (;;) {
+        const qint64 room = kImportSizeLimit + 1 - bytes.size();
+        if (room <= 0)
+            throw ReadError(QStringLiteral("%1 has grown past 10 MB since it was picked").arg(path));
+        const qsizetype before = bytes.size();
+        const qint64 want = std::min(kChunk, room);
+        bytes.resize(before + qsizetype(want));
+        const qint64 got = in.read(bytes.data() + before, want);
+        bytes.resize(before + qsizetype(got));
+        if (got == 0)
+            break;
+    }
+    return bytes;
+}
+
 QFuture<QByteArray> _readFileBytes(const PickedFile& file)
 {
-    return QtConcurrent::run([path = file.path] {
-        RegularFile in(path);
-        // The size was checked when the file was picked; a file swapped or
-        // grown since then must not get a free pass into memory.
-        QByteArray bytes;
-        bytes.reserve(qsizetype(std::min<qint64>(std::max<qint64>(in.size(), 0), kImportSizeLimit)));
-        constexpr qint64 kChunk = 1 << 20;
-        for (;;) {
-            const qint64 room = kImportSizeLimit + 1 - bytes.size();
-            if (room <= 0)
-                throw ReadError(QStringLiteral("%1 has grown past 10 MB since it was picked").arg(path));
-            const qsizetype before = bytes.size();
-            const qint64 want = std::min(kChunk, room);
-            bytes.resize(before + qsizetype(want));
-            const qint64 got = in.read(bytes.data() + before, want);
-            bytes.resize(before + qsizetype(got));
-            if (got == 0)
-                break;
-        }
-        return bytes;
-    });
+    return QtConcurrent::run([path = file.path] { return readFileBytes(path); });
 }
 
 } // namespace tevilo

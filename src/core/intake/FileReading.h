@@ -39,6 +39,10 @@ private:
 // "<path>, which is not a regular file": why a pipe or a device is refused.
 QString notRegularFileDescription(const QString& path);
 
+// All bytes of the file at `path`, read on the calling thread; throws a
+// ReadError as _readFileBytes fails. For workers that go on to extract.
+QByteArray readFileBytes(const QString& path);
+
 // All bytes of the picked file, read on a pool thread. A file that cannot be
 // opened or read, that is no regular file, or that has grown past the
 // import's size limit since it was picked, makes the future fail with a

@@ -6,6 +6,8 @@
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <optional>
+
 namespace tevilo {
 
 namespace {
@@ -14,33 +16,43 @@ namespace {
 // between them has a point.
 constexpr qsizetype kSampleChunk = 1024;
 
+// The first bytes of the file, read straight from it so that no buffer
+// reads past the sample; a pipe or a device is refused, never waited on.
+// Returns nothing when `cancelled` says to stop between chunks.
+template <typename Cancelled>
+std::optional<QByteArray> readSample(const QString& path, Cancelled cancelled)
+{
+    RegularFile in(path);
+    QByteArray sample;
+    sample.reserve(kSniffSampleSize);
+    char chunk[kSampleChunk];
+    while (sample.size() < kSniffSampleSize) {
+        if (cancelled())
+            return std::nullopt;
+        const qint64 got = in.read(chunk, std::min(kSampleChunk, kSniffSampleSize - sample.size()));
+        if (got == 0)
+            break;
+        sample.append(chunk, qsizetype(got));
+    }
+    return sample;
+}
+
 } // namespace
 
 QFuture<QByteArray> _readFileSample(const PickedFile& file)
 {
     return QtConcurrent::run([path = file.path](QPromise<QByteArray>& promise) {
-        // Read straight from the file, so that no buffer reads past the
-        // sample; a pipe or a device is refused, never waited on.
-        RegularFile in(path);
-        QByteArray sample;
-        sample.reserve(kSniffSampleSize);
-        char chunk[kSampleChunk];
-        while (sample.size() < kSniffSampleSize) {
-            if (promise.isCanceled())
-                return;
-            const qint64 got = in.read(chunk, std::min(kSampleChunk, kSniffSampleSize - sample.size()));
-            if (got == 0)
-                break;
-            sample.append(chunk, qsizetype(got));
-        }
-        promise.addResult(std::move(sample));
+        if (std::optional<QByteArray> sample = readSample(path, [&promise] { return promise.isCanceled(); }))
+            promise.addResult(std::move(*sample));
     });
 }
 
 QFuture<SniffedFileType> _sniffFileType(const PickedFile& file)
 {
-    return _readFileSample(file).then([extension = file.extension()](const QByteArray& sample) {
-        return classifySample(sample, extension);
+    // One worker reads and classifies: Qt 6.4 can run a continuation twice
+    // when it is attached to a future that is finishing on another thread.
+    return QtConcurrent::run([path = file.path, extension = file.extension()] {
+        return classifySample(*readSample(path, [] { return false; }), extension);
     });
 }
 

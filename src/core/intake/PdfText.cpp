@@ -2,6 +2,7 @@
 
 #include "FileReading.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <QThread>
 
 #include <poppler-document.h>
@@ -98,9 +99,9 @@ QString pdfErrorText(const QString& description)
 
 QFuture<QString> _extractPdfText(const PickedFile& file)
 {
-    return _readFileBytes(file).then(QtFuture::Launch::Async, [](const QByteArray& bytes) {
-        return _extractPdfTextInWorker(bytes);
-    });
+    // One worker reads and extracts: Qt 6.4 can run a continuation twice
+    // when it is attached to a future that is finishing on another thread.
+    return QtConcurrent::run([path = file.path] { return _extractPdfTextInWorker(readFileBytes(path)); });
 }
 
 QString _extractPdfTextInWorker(const QByteArray& bytes)

@@ -37,8 +37,14 @@ QFuture<QString> _readTextContent(const PickedFile& file)
             promise->finish();
             return;
         }
-        QtConcurrent::run([](const QByteArray& b) { return decodeUtf8(b); }, std::move(bytes))
-            .then(QtFuture::Launch::Sync, [promise](const QFuture<QString>& decoded) { settle(*promise, decoded); });
+        // A second watcher rather than a continuation: Qt 6.4 can run a
+        // continuation twice when it is attached to a running future.
+        auto* decoding = new QFutureWatcher<QString>(QCoreApplication::instance());
+        QObject::connect(decoding, &QFutureWatcherBase::finished, decoding, [decoding, promise] {
+            decoding->deleteLater();
+            settle(*promise, decoding->future());
+        });
+        decoding->setFuture(QtConcurrent::run([](const QByteArray& b) { return decodeUtf8(b); }, std::move(bytes)));
     });
     watcher->setFuture(_readFileBytes(file));
     return text;
