@@ -1,6 +1,7 @@
 #include "CollapsibleSection.h"
 
 #include "Animations.h"
+#include "ThemeColors.h"
 #include "FocusRing.h"
 #include "FontLoader.h"
 #include "Theme.h"
@@ -21,14 +22,6 @@ constexpr double kGap = 12.0;
 constexpr double kInset = 4.0;   // keeps the hover fill and focus ring off the glyphs
 
 QColor closedArrow() { return QColor(255, 255, 255, 138); }
-
-QColor mix(QColor a, QColor b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
 
 QFont titleFont()
 {
@@ -192,7 +185,7 @@ void CollapsibleSection::setAccent(QColor accent)
 
 QColor CollapsibleSection::arrowColor() const
 {
-    return mix(closedArrow(), _accent, _reveal->value());
+    return colors::mix(closedArrow(), _accent, _reveal->value());
 }
 
 void CollapsibleSection::_build()

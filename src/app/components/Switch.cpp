@@ -1,6 +1,7 @@
 #include "Switch.h"
 
 #include "Animations.h"
+#include "ThemeColors.h"
 #include "FocusRing.h"
 #include "Shadow.h"
 #include "Theme.h"
@@ -24,14 +25,6 @@ constexpr double kHalo = 40.0;
 constexpr int kRoomX = 4;   // the halo reaches 4 past the track's ends
 constexpr int kRoomY = 4;
 
-QColor mix(QColor a, QColor b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-
 // The off look on dark glass: a faint track with a grey outline and thumb.
 QColor offTrack() { return QColor(255, 255, 255, 18); }
 QColor offOutline() { return QColor::fromRgba(Theme::instance().colors().outline); }
@@ -39,7 +32,7 @@ QColor offOutline() { return QColor::fromRgba(Theme::instance().colors().outline
 // primary" tone is of the primary.
 QColor onThumb(QColor on)
 {
-    QColor c = mix(on, Qt::black, 0.78);
+    QColor c = colors::mix(on, Qt::black, 0.78);
     c.setAlphaF(1.0f);
     return c;
 }
@@ -89,7 +82,7 @@ void Switch::paintEvent(QPaintEvent*)
 
     QPainterPath trackPath;
     trackPath.addRoundedRect(track, r, r);
-    p.fillPath(trackPath, mix(offTrack(), _onColor, t));
+    p.fillPath(trackPath, colors::mix(offTrack(), _onColor, t));
     if (t < 1.0) {
         QColor outline = offOutline();
         outline.setAlphaF(float(outline.alphaF() * (1.0 - t)));
@@ -114,7 +107,7 @@ void Switch::paintEvent(QPaintEvent*)
     if (t > 0.0)
         paintBoxShadow(p, thumb.translated(0, 0.5), d / 2.0, 1.5, QColor(0, 0, 0, int(70 * t)));
     p.setPen(Qt::NoPen);
-    p.setBrush(mix(offOutline(), onThumb(_onColor), t));
+    p.setBrush(colors::mix(offOutline(), onThumb(_onColor), t));
     p.drawEllipse(thumb);
 
     if (showsFocusRing(this))
