@@ -1,5 +1,6 @@
 #include "AppEntry.h"
 
+#include "ProgramEnd.h"
 #include "RunApp.h"
 #include "TeviloApp.h"
 #include "ApplicationDirectory.h"
@@ -43,6 +44,7 @@ int registerPlugins(const std::vector<PluginInstall>& plugins)
 
 void appMain(engine::Engine* engine, const QStringList& arguments)
 {
+    endWithoutWaitingOnBusyWorkers();
     auto* app = new TeviloApp;
     runApp(engine, app);
     const QString file = engine::parseEntrypointArguments(arguments.mid(1)).file;

@@ -55,11 +55,6 @@ void paintRingThumb(QPainter& p, QPointF c, double r)
     p.drawEllipse(c, r, r);
 }
 
-long roundHalfAway(double v)
-{
-    return std::lround(v);
-}
-
 } // namespace
 
 // The drawn parts of the picker carry class names of their own, by which
@@ -622,8 +617,8 @@ QStringList ColorPicker::readoutCaptions() const
 
 QStringList ColorPicker::readoutValues() const
 {
-    auto percent = [](double f) { return QStringLiteral("%1%").arg(roundHalfAway(f * 100.0)); };
-    const QString degrees = QStringLiteral("%1\u00B0").arg(roundHalfAway(std::fmod(_hue, 360.0)));
+    auto percent = [](double f) { return QStringLiteral("%1%").arg(std::lround(f * 100.0)); };
+    const QString degrees = QStringLiteral("%1\u00B0").arg(std::lround(std::fmod(_hue, 360.0)));
     const QColor c = color();
     switch (_readout) {
     case Readout::Rgb:

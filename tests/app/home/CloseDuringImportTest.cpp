@@ -1,5 +1,6 @@
 #include "HomeScreen.h"
 #include "Navigator.h"
+#include "ProgramEnd.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -95,6 +96,8 @@ TEST(CloseDuringImportChild, ClosesTheWindowMidImport)
     book.write("Call me Ishmael.");
     book.close();
 
+    // As the app's entry does: the program's end waits on no busy worker.
+    endWithoutWaitingOnBusyWorkers();
     auto* window = new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(800, 600);

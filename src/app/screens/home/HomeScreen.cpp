@@ -27,13 +27,9 @@
 #include <QPainterPath>
 #include <QResource>
 #include <QScrollArea>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace tevilo {
 namespace {
@@ -44,31 +40,6 @@ constexpr int kButtonGap = 32;
 
 const QString kNothingToRead = QStringLiteral("Paste text, import a file, or wait for Moby-Dick to load.");
 const QString kHint = QStringLiteral("Paste text or import file (TXT, MD, PDF, EPUB)...");
-
-// How long the ending program waits for background work before it ends
-// without it.
-constexpr int kWorkerGraceMs = 400;
-
-// Closing the window ends the program, but the application object, as it
-// goes, waits for every task of the shared pool: a worker deep in a large
-// book would hold the closed program for as long as the book takes. Once
-// the event loop has ended, the program waits a moment and, if a worker is
-// still busy, ends at once without it; it holds nothing that needs saving.
-void endWithoutWaitingOnBusyWorkers()
-{
-    static bool armed = false;
-    if (armed)
-        return;
-    armed = true;
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
-        qAddPostRoutine([] {
-            if (QThreadPool::globalInstance()->waitForDone(kWorkerGraceMs))
-                return;
-            std::fflush(nullptr);
-            std::_Exit(0);
-        });
-    });
-}
 
 QColor withAlpha(QRgb rgb, double alpha)
 {
@@ -209,7 +180,6 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     rebuild();
     // After the first frame: decoding the book beside it would slow it.
     QTimer::singleShot(0, this, [this, bookAsset] { _loadDefaultBook(bookAsset); });
-    endWithoutWaitingOnBusyWorkers();
 }
 
 HomeScreen::~HomeScreen()
