@@ -7,13 +7,32 @@
 #include "Engine.h"
 #include "EntrypointArguments.h"
 #include "FileOpenDialog.h"
+#include "PickedFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 #include <exception>
 
 namespace tevilo {
+
+namespace {
+
+// The program's words as the system passed them, before any decoding; empty
+// where the system does not tell.
+QList<QByteArray> rawCommandLine()
+{
+    QFile cmdline(QStringLiteral("/proc/self/cmdline"));
+    if (!cmdline.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> words = cmdline.readAll().split('\0');
+    if (!words.isEmpty() && words.constLast().isEmpty())
+        words.removeLast();
+    return words;
+}
+
+} // namespace
 
 std::vector<PluginInstall> defaultPluginInstalls(engine::Engine* engine)
 {
@@ -49,7 +68,7 @@ void appMain(engine::Engine* engine, const QStringList& arguments)
     runApp(engine, app);
     const QString file = engine::parseEntrypointArguments(arguments.mid(1)).file;
     if (!file.isEmpty())
-        app->openFile(file);
+        app->openFile(pathFromCommandLine(file, rawCommandLine()));
 }
 
 } // namespace tevilo
