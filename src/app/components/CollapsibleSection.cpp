@@ -1,5 +1,6 @@
 #include "CollapsibleSection.h"
 
+#include "ButtonKeys.h"
 #include "Animations.h"
 #include "ThemeColors.h"
 #include "FocusRing.h"
@@ -91,11 +92,9 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override
     {
+        if (clickOnReturn(this, e))
+            return;
         switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            click();
-            break;
         case Qt::Key_Space:
         case Qt::Key_Select:
             QAbstractButton::keyPressEvent(e);

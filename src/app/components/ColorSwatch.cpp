@@ -1,5 +1,6 @@
 #include "ColorSwatch.h"
 
+#include "ButtonKeys.h"
 #include "FocusRing.h"
 
 #include <QKeyEvent>
@@ -63,10 +64,8 @@ void ColorSwatch::paintEvent(QPaintEvent*)
 
 void ColorSwatch::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
+    if (clickOnReturn(this, event))
         return;
-    }
     QAbstractButton::keyPressEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #include "IconButton.h"
 
+#include "ButtonKeys.h"
 #include "FocusRing.h"
 #include "FontLoader.h"
 
@@ -79,12 +80,8 @@ void IconButton::paintEvent(QPaintEvent*)
 
 void IconButton::keyPressEvent(QKeyEvent* event)
 {
-    // Return presses the button as Space does; in a panel there is no
-    // default button that Return would belong to.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
+    if (clickOnReturn(this, event))
         return;
-    }
     QAbstractButton::keyPressEvent(event);
 }
 

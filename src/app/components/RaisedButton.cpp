@@ -1,5 +1,6 @@
 #include "RaisedButton.h"
 
+#include "ButtonKeys.h"
 #include "FocusRing.h"
 #include "Shadow.h"
 
@@ -102,10 +103,8 @@ void RaisedButton::paintEvent(QPaintEvent*)
 
 void RaisedButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        click();
+    if (clickOnReturn(this, event))
         return;
-    }
     QAbstractButton::keyPressEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #include "Switch.h"
 
+#include "ButtonKeys.h"
 #include "Animations.h"
 #include "ThemeColors.h"
 #include "FocusRing.h"
@@ -116,12 +117,9 @@ void Switch::paintEvent(QPaintEvent*)
 
 void Switch::keyPressEvent(QKeyEvent* event)
 {
+    if (clickOnReturn(this, event))
+        return;
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Return asks as Space does; in a panel no default button owns it.
-        click();
-        break;
     case Qt::Key_Space:
     case Qt::Key_Select:
         QAbstractButton::keyPressEvent(event);

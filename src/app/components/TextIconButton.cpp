@@ -1,5 +1,6 @@
 #include "TextIconButton.h"
 
+#include "ButtonKeys.h"
 #include "FocusRing.h"
 #include "FontLoader.h"
 #include "Theme.h"
@@ -80,10 +81,8 @@ void TextIconButton::paintEvent(QPaintEvent*)
 
 void TextIconButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        click();
+    if (clickOnReturn(this, event))
         return;
-    }
     QAbstractButton::keyPressEvent(event);
 }
 

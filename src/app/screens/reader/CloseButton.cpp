@@ -1,5 +1,6 @@
 #include "CloseButton.h"
 
+#include "ButtonKeys.h"
 #include "FocusRing.h"
 #include "FontLoader.h"
 #include "ReaderStyle.h"
@@ -33,10 +34,8 @@ void CloseButton::setOpacity(double opacity)
 
 void CloseButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        click();
+    if (clickOnReturn(this, event))
         return;
-    }
     QAbstractButton::keyPressEvent(event);
 }
 
