@@ -22,7 +22,7 @@ constexpr double kArrowSize = 24.0;
 constexpr double kGap = 12.0;
 constexpr double kInset = 4.0;   // keeps the hover fill and focus ring off the glyphs
 
-QColor closedArrow() { return QColor(255, 255, 255, 138); }
+QColor closedArrow() { return QColor::fromRgba(colors::mediumWhite); }
 
 QFont titleFont()
 {
@@ -65,7 +65,7 @@ protected:
         }
         const double t = _section->_reveal->value();
         double x = kInset;
-        p.setPen(QColor(255, 255, 255, 179));
+        p.setPen(QColor::fromRgba(colors::strongWhite));
         p.setFont(FontLoader::iconFont(kIconSize));
         p.drawText(QRectF(x, 0, kIconSize, r.height()), Qt::AlignCenter, QString(QChar(_section->_icon)));
         x += kIconSize + kGap;

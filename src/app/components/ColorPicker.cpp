@@ -1,5 +1,6 @@
 #include "ColorPicker.h"
 
+#include "ThemeColors.h"
 #include "FocusRing.h"
 #include "Slider.h"
 #include "Theme.h"
@@ -263,7 +264,7 @@ protected:
             p.fillPath(path, QColor(255, 255, 255, 40));
         }
         p.setFont(Theme::instance().text(TextRole::LabelMedium).font());
-        p.setPen(isChecked() ? QColor(Qt::white) : QColor(255, 255, 255, 138));
+        p.setPen(isChecked() ? QColor(Qt::white) : QColor::fromRgba(colors::mediumWhite));
         p.drawText(s, Qt::AlignCenter, QLatin1String(kModeNames[index]));
     }
     void nextCheckState() override
@@ -368,7 +369,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             const QRectF col(i * w, 0, w, height());
             p.setFont(cap);
-            p.setPen(QColor(255, 255, 255, 138));
+            p.setPen(QColor::fromRgba(colors::mediumWhite));
             p.drawText(col.adjusted(0, 0, 0, -height() / 2.0), Qt::AlignHCenter | Qt::AlignBottom, captions.value(i));
             p.setFont(val);
             p.setPen(Qt::white);

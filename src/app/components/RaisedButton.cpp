@@ -1,5 +1,6 @@
 #include "RaisedButton.h"
 
+#include "ThemeColors.h"
 #include "ButtonKeys.h"
 #include "FocusRing.h"
 #include "Shadow.h"
@@ -84,7 +85,7 @@ void RaisedButton::paintEvent(QPaintEvent*)
         overlay.setAlphaF(isDown() ? 0.12f : 0.08f);
         p.fillPath(path, overlay);
     }
-    QColor fg = enabled ? _style.foreground : QColor(255, 255, 255, 97);
+    QColor fg = enabled ? _style.foreground : QColor::fromRgba(colors::disabledWhite);
     p.setPen(fg);
     p.setFont(_style.font);
     p.drawText(r, Qt::AlignCenter, text());
