@@ -37,12 +37,12 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     tevilo::ReaderScreenState& state = screen.state();
-    state._onSpeedChange(1000.0);
+    state.setSpeed(1000.0);
     std::vector<qint64> at;
     at.reserve(ticks);
     QElapsedTimer clock;
     state.setRebuild([&] {
-        if (state._isPlaying && state._currentIndex > 0) {
+        if (state.isPlaying() && state.currentIndex() > 0) {
             at.push_back(clock.nsecsElapsed());
             screen.repaint(); // the word is painted at every tick
             if (int(at.size()) == ticks)
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
         }
     });
     clock.start();
-    state._togglePlayPause();
+    state.togglePlayPause();
     app.exec();
 
     const double period = tevilo::ReaderScreenState::intervalMs(1000.0);

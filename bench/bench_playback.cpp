@@ -115,7 +115,7 @@ Window measure(tevilo::ReaderScreen& screen, PaintCounter& counter, int ms)
 {
     counter.paints = counter.widgetPixels = counter.windowPixels = 0;
     counter.onWindow = QRegion();
-    const qint64 index0 = screen.state()._currentIndex;
+    const qint64 index0 = screen.state().currentIndex();
     QElapsedTimer wall;
     const double cpu0 = cpuSeconds();
     wall.start();
@@ -124,7 +124,7 @@ Window measure(tevilo::ReaderScreen& screen, PaintCounter& counter, int ms)
     out.seconds = double(wall.nsecsElapsed()) / 1e9;
     out.cpuShare = (cpuSeconds() - cpu0) / out.seconds;
     counter.closeFrame();
-    out.ticks = screen.state()._currentIndex - index0;
+    out.ticks = screen.state().currentIndex() - index0;
     out.paints = counter.paints;
     out.widgetPixels = counter.widgetPixels;
     out.windowPixels = counter.windowPixels;
@@ -150,19 +150,20 @@ int main(int argc, char** argv)
     screen.resize(1440, 900);
     screen.show();
     tevilo::ReaderScreenState& state = screen.state();
-    state._showGuides = true;
-    state._onSpeedChange(1000.0);
+    if (!state.showGuides()) // a new reader shows them; the figure is with guides
+        state.toggleGuides();
+    state.setSpeed(1000.0);
     // Let the first frames, fades and slides settle.
     waitMs(600);
 
-    PaintCounter counter(&screen, [&state] { return state._currentIndex; });
+    PaintCounter counter(&screen, [&state] { return state.currentIndex(); });
     watch(&screen, &counter);
     const Window idle = measure(screen, counter, 5000);
 
-    state._togglePlayPause();
+    state.togglePlayPause();
     waitMs(600); // the panel's slide and the fades end
     const Window play = measure(screen, counter, 10000);
-    state._togglePlayPause();
+    state.togglePlayPause();
 
     const double windowArea = double(screen.width()) * screen.height();
     const double perTickWindow = play.ticks ? double(play.windowPixels) / double(play.ticks) : 0.0;
