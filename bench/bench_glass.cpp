@@ -2,6 +2,7 @@
 // reader's bottom panel with its blur cached and with it cold. The reference
 // is drawing an image of the blur's size, measured in the same run, so that
 // the figures read as ratios on any machine.
+#include "BenchMain.h"
 #include "BoxBlur.h"
 #include "GlassContainer.h"
 
@@ -154,9 +155,7 @@ BENCHMARK(BM_GlassRepaint_1440x380_Cold)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    tevilo::bench::BenchApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,11 +5,10 @@
 // the end of the repaint, and reports the longest, beside the same steps
 // with an ordinary book of the same length as the reference. Target: the
 // longest stall with the one word under 100 ms. Exits non-zero on a miss.
-#include "Animations.h"
+#include "BenchMain.h"
 #include "BenchText.h"
 #include "ReaderScreen.h"
 #include "ReaderScreenState.h"
-#include "Theme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -95,13 +94,9 @@ Stall longest(const std::vector<Stall>& stalls)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tevilo::Theme::instance().applyTo(app);
     // Slides and fades would spread a change over many frames; the stall is
     // the work of the change itself.
-    tevilo::Animations::setEnabled(false);
+    tevilo::bench::ThemedBenchApplication app(argc, argv, false);
 
     constexpr qsizetype kLength = 2000000;
     QString word;

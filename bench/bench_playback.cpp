@@ -3,11 +3,9 @@
 // share of one core, beside the same window shown and idle for as long. It
 // also counts what every tick repaints: the reader must repaint the word's
 // box and the progress bar, never the whole window.
-#include "Animations.h"
-#include "Target.h"
+#include "BenchMain.h"
 #include "ReaderScreen.h"
 #include "ReaderScreenState.h"
-#include "Theme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -135,11 +133,7 @@ Window measure(tevilo::ReaderScreen& screen, PaintCounter& counter, int ms)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tevilo::Theme::instance().applyTo(app);
-    tevilo::Animations::setEnabled(true);
+    tevilo::bench::ThemedBenchApplication app(argc, argv, true);
 
     QStringList words;
     const char* samples[] = {"the", "reader", "shows", "one", "word", "at", "a", "time", "extraordinary", "focus"};
@@ -181,11 +175,11 @@ int main(int argc, char** argv)
     for (const QRect& r : counter.lastTick)
         std::printf(" %dx%d at %d,%d", r.width(), r.height(), r.x(), r.y());
     std::printf("\n");
-    bool ok = tevilo::bench::target(play.cpuShare < 0.05 && play.ticks > 0, "playback CPU",
-                                    "%.2f %% of one core at 1000 wpm (idle shown window %.2f %%, the reference; "
-                                    "target under 5 %%)", 100.0 * play.cpuShare, 100.0 * idle.cpuShare);
-    ok = tevilo::bench::target(perTickWindow < 0.25 * windowArea, "playback repaint",
-                               "%.2f %% of the window per tick (target under 25 %%)", 100.0 * perTickWindow / windowArea)
-         && ok;
-    return ok ? 0 : 2;
+    tevilo::bench::Targets targets;
+    targets(play.cpuShare < 0.05 && play.ticks > 0, "playback CPU",
+            "%.2f %% of one core at 1000 wpm (idle shown window %.2f %%, the reference; target under 5 %%)",
+            100.0 * play.cpuShare, 100.0 * idle.cpuShare);
+    targets(perTickWindow < 0.25 * windowArea, "playback repaint", "%.2f %% of the window per tick (target under 25 %%)",
+            100.0 * perTickWindow / windowArea);
+    return targets.exitCode();
 }
