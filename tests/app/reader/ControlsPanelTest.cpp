@@ -5,12 +5,13 @@
 #include "FontLoader.h"
 #include "HomeScreen.h"
 #include "IconButton.h"
-#include "ManualClock.h"
+#include "NumberedWords.h"
 #include "MultiLineField.h"
 #include "Navigator.h"
 #include "RaisedButton.h"
 #include "StylePanel.h"
 #include "ReaderScreen.h"
+#include "ShownReader.h"
 #include "Slider.h"
 #include "TextIconButton.h"
 #include "WordDisplay.h"
@@ -25,38 +26,22 @@
 
 using namespace tevilo;
 using tevilo::testing::ManualClocks;
+using tevilo::testing::ShownReader;
+using tevilo::testing::numberedWords;
 
 namespace {
 
 constexpr QRgb kTeal = 0xFF4DD6C8;
 const QColor kOff = QColor::fromRgba(0x8AFFFFFF); // white at 54 %
 
-QString words(int n)
-{
-    QStringList w;
-    for (int i = 0; i < n; ++i)
-        w << QStringLiteral("w%1").arg(i);
-    return w.join(QLatin1Char(' '));
-}
-
-// A reader on a hand-driven clock, paused with its controls shown.
-struct Reader {
+// Paused with its controls shown.
+struct Reader : ShownReader {
     explicit Reader(const QString& text, QSize size = {1200, 800})
+        : ShownReader(text, size)
     {
-        Animations::setEnabled(false);
-        screen = std::make_unique<ReaderScreen>(text, clocks.factory());
-        screen->resize(size);
-        screen->show();
-        QApplication::processEvents();
-        state().togglePlayPause();
-        state().togglePlayPause();
+        pauseWithControls();
     }
-    ReaderScreenState& state() { return screen->state(); }
-    ControlsPanel* panel() { return qobject_cast<ControlsPanel*>(screen->controlsContent()); }
     void click(QWidget* w, QPoint at = {}) { QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at); }
-
-    ManualClocks clocks;
-    std::unique_ptr<ReaderScreen> screen;
 };
 
 // Whether one of the panel's labels shows exactly `text`.
@@ -78,7 +63,7 @@ TEST(ControlsPanel, PercentageCounterAndTimelineFollowThePosition)
         {100, 99, QStringLiteral("99%")}, {1, 0, QStringLiteral("0%")},
     };
     for (const auto& c : cases) {
-        Reader r(words(c.words));
+        Reader r(numberedWords(c.words));
         r.state().seekTo(double(c.index));
         ControlsPanel* p = r.panel();
         EXPECT_EQ(p->percentage()->text(), c.percent) << c.words << " " << c.index;
@@ -106,7 +91,7 @@ TEST(ControlsPanel, OneWordTimelineKeepsItsThumbAtTheStart)
 
 TEST(ControlsPanel, DraggingTheTimelineSeeksToWholeWords)
 {
-    Reader r(words(100));
+    Reader r(numberedWords(100));
     Slider* timeline = r.panel()->timeline();
     const int x = int(timeline->xForValue(41.6));
     r.click(timeline, {x, timeline->height() / 2});
@@ -119,7 +104,7 @@ TEST(ControlsPanel, DraggingTheTimelineSeeksToWholeWords)
 
 TEST(ControlsPanel, RateAndScaleLabelsRoundHalvesAwayFromZero)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     const struct { double value; QString rate; QString scale; } cases[] = {
         {62.5, QStringLiteral("63 RATE"), QStringLiteral("63 SCALE")},
         {62.4, QStringLiteral("62 RATE"), QStringLiteral("62 SCALE")},
@@ -137,7 +122,7 @@ TEST(ControlsPanel, RateAndScaleLabelsRoundHalvesAwayFromZero)
 
 TEST(ControlsPanel, ScaleAtEitherEndStoresExactlyTheEnd)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     Slider* scale = r.panel()->scale();
     const int y = scale->height() / 2;
     const struct { std::function<void()> drive; double stored; const char* how; } cases[] = {
@@ -162,7 +147,7 @@ TEST(ControlsPanel, ScaleAtEitherEndStoresExactlyTheEnd)
 
 TEST(ControlsPanel, SlidersStoreTheirValuesUnrounded)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     ControlsPanel* p = r.panel();
     struct Case { Slider* slider; std::function<double()> stored; const char* name; };
     const Case cases[] = {
@@ -186,7 +171,7 @@ TEST(ControlsPanel, SlidersStoreTheirValuesUnrounded)
 
 TEST(ControlsPanel, TogglesInvertTheirSettingAndShowItInIconAndColour)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     IconButton* guides = r.panel()->guidesToggle();
     IconButton* autoResize = r.panel()->autoResizeToggle();
     EXPECT_EQ(guides->icon(), icons::gridOn);
@@ -222,7 +207,7 @@ TEST(ControlsPanel, TogglesInvertTheirSettingAndShowItInIconAndColour)
 
 TEST(ControlsPanel, RestartWhilePausedGoesToTheFirstWordAndStaysPaused)
 {
-    Reader r(words(200));
+    Reader r(numberedWords(200));
     r.state().seekTo(120);
     ASSERT_EQ(r.panel()->counter()->text(), QStringLiteral("Word 120"));
     const int made = r.clocks.made();
@@ -243,7 +228,7 @@ TEST(ControlsPanel, RestartWhilePausedGoesToTheFirstWordAndStaysPaused)
 
 TEST(ControlsPanel, ARateChangeWhilePausedOnlyStoresTheRate)
 {
-    Reader r(words(50));
+    Reader r(numberedWords(50));
     r.state().seekTo(7);
     const int made = r.clocks.made();
     Slider* rate = r.panel()->rate();
@@ -276,7 +261,7 @@ TEST(ControlsPanel, OnlyTheTimelineAndRateReachTheClock)
     };
     for (const Action& a : actions) {
         // Paused: nothing starts.
-        Reader paused(words(50));
+        Reader paused(numberedWords(50));
         paused.state().seekTo(5);
         const int made = paused.clocks.made();
         a.run(paused);
@@ -287,7 +272,7 @@ TEST(ControlsPanel, OnlyTheTimelineAndRateReachTheClock)
 
         // Playing: the running clock is neither stopped nor restarted, so the
         // shown word keeps its interval.
-        Reader playing(words(50));
+        Reader playing(numberedWords(50));
         playing.state().dismissControlsAndPlay();
         playing.clocks.advance(150);
         const PlaybackClock* clock = playing.state().clock();
@@ -303,7 +288,7 @@ TEST(ControlsPanel, OnlyTheTimelineAndRateReachTheClock)
     }
 
     // The rate restarts a running clock at the new interval.
-    Reader playing(words(50));
+    Reader playing(numberedWords(50));
     playing.state().dismissControlsAndPlay();
     const int made = playing.clocks.made();
     QTest::keyClick(playing.panel()->rate(), Qt::Key_Home);
@@ -314,7 +299,7 @@ TEST(ControlsPanel, OnlyTheTimelineAndRateReachTheClock)
 
 TEST(ControlsPanel, ButtonsAreNamedForAssistiveTechnology)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     ControlsPanel* p = r.panel();
     const struct { QWidget* w; QString name; } cases[] = {
         {p->restart(), QStringLiteral("Restart")},
@@ -331,7 +316,7 @@ TEST(ControlsPanel, ButtonsAreNamedForAssistiveTechnology)
 TEST(ControlsPanel, TabReachesEveryControl)
 {
     for (QSize size : {QSize(1200, 800), QSize(700, 900)}) {
-        Reader r(words(10), size);
+        Reader r(numberedWords(10), size);
         r.screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(r.screen.get()));
         ControlsPanel* p = r.panel();
@@ -426,7 +411,7 @@ TEST(ControlsPanel, TimelineKeysStepWholeWordsAndATenthOfTheBook)
     }
 
     // 100 words: PageUp moves ten words, an arrow one.
-    Reader hundred(words(100));
+    Reader hundred(numberedWords(100));
     Slider* h = hundred.panel()->timeline();
     h->setFocus(Qt::TabFocusReason);
     QTest::keyClick(h, Qt::Key_PageUp);
@@ -439,7 +424,7 @@ TEST(ControlsPanel, TimelineKeysStepWholeWordsAndATenthOfTheBook)
 
 TEST(ControlsPanel, ThePositionRowHasOnlyTheGapBeforeRestart)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     ControlsPanel* p = r.panel();
     QLabel* percent = p->percentage();
     QLabel* counter = p->counter();

@@ -2,8 +2,10 @@
 #include "CloseButton.h"
 #include "GlassContainer.h"
 #include "ManualClock.h"
+#include "NumberedWords.h"
 #include "ReaderScreen.h"
 #include "ReaderStyle.h"
+#include "ShownReader.h"
 #include "SidePanel.h"
 #include "WordDisplay.h"
 
@@ -12,31 +14,17 @@
 
 using namespace tevilo;
 using tevilo::testing::ManualClocks;
+using tevilo::testing::numberedWords;
+using tevilo::testing::ShownReader;
 
 namespace {
 
-QString words(int n)
-{
-    QStringList w;
-    for (int i = 0; i < n; ++i)
-        w << QStringLiteral("w%1").arg(i);
-    return w.join(QLatin1Char(' '));
-}
-
-struct Reader {
-    Reader(int width, int height, const QString& text = words(200))
+struct Reader : ShownReader {
+    Reader(int width, int height, const QString& text = numberedWords(200))
+        : ShownReader(text, QSize(width, height))
     {
-        Animations::setEnabled(false);
-        screen = std::make_unique<ReaderScreen>(text, clocks.factory());
-        screen->resize(width, height);
-        screen->show();
-        QApplication::processEvents();
     }
-    ReaderScreenState& state() { return screen->state(); }
     void tapAt(QPoint p) { QTest::mouseClick(screen.get(), Qt::LeftButton, {}, p); }
-
-    ManualClocks clocks;
-    std::unique_ptr<ReaderScreen> screen;
 };
 
 } // namespace
@@ -158,7 +146,7 @@ TEST(ReaderLayout, GuidesFadeWithTheSetting)
 {
     Animations::setEnabled(true);
     ManualClocks clocks;
-    ReaderScreen screen(words(10), clocks.factory());
+    ReaderScreen screen(numberedWords(10), clocks.factory());
     screen.resize(1000, 700);
     screen.show();
     EXPECT_EQ(screen.guideOpacity(), 1.0); // the first build does not fade

@@ -10,6 +10,7 @@
 #include "ManualClock.h"
 #include "RaisedButton.h"
 #include "ReaderScreen.h"
+#include "ShownReader.h"
 #include "Slider.h"
 #include "StylePanel.h"
 #include "Switch.h"
@@ -25,6 +26,7 @@
 
 using namespace tevilo;
 using tevilo::testing::ManualClocks;
+using tevilo::testing::ShownReader;
 
 namespace {
 
@@ -34,19 +36,12 @@ constexpr QRgb kYellow = 0xFFD9D36C;
 
 // A paused reader with its controls shown, wide (the inline section) or tall
 // (the "STYLE SETTINGS" button and the sheet).
-struct Reader {
+struct Reader : ShownReader {
     explicit Reader(QSize size)
+        : ShownReader(QStringLiteral("alpha beta gamma delta"), size)
     {
-        Animations::setEnabled(false);
-        screen = std::make_unique<ReaderScreen>(QStringLiteral("alpha beta gamma delta"), clocks.factory());
-        screen->resize(size);
-        screen->show();
-        QApplication::processEvents();
-        state().togglePlayPause();
-        state().togglePlayPause();
+        pauseWithControls();
     }
-    ReaderScreenState& state() { return screen->state(); }
-    ControlsPanel* panel() { return qobject_cast<ControlsPanel*>(screen->controlsContent()); }
     StylePanel* inlineStyle() { return panel()->inlineStyle(); }
     StyleChoices* openInline()
     {
@@ -61,10 +56,15 @@ struct Reader {
         return screen->findChild<BottomSheet*>();
     }
     Dialog* dialog() { return screen->findChild<Dialog*>(); }
-
-    ManualClocks clocks;
-    std::unique_ptr<ReaderScreen> screen;
 };
+
+// The colour picker that a dialog shows, within its content or as it.
+ColorPicker* pickerIn(Dialog* dialog)
+{
+    if (auto* picker = dialog->content()->findChild<ColorPicker*>())
+        return picker;
+    return qobject_cast<ColorPicker*>(dialog->content());
+}
 
 // The choices in the sheet's present content (each choice rebuilds it).
 StyleChoices* choicesIn(BottomSheet* sheet)
@@ -167,9 +167,7 @@ TEST(StylePanel, PickedColoursRingTheirPresetOrNoneAndKeepTheirAlpha)
         click(choices->customColor());
         Dialog* dialog = r.dialog();
         ASSERT_TRUE(dialog) << c.what;
-        auto* picker = dialog->content()->findChild<ColorPicker*>();
-        if (!picker)
-            picker = qobject_cast<ColorPicker*>(dialog->content());
+        ColorPicker* picker = pickerIn(dialog);
         ASSERT_TRUE(picker) << c.what;
         // The picker reports a colour as the user's pick.
         Q_EMIT picker->colorChanged(QColor::fromRgba(c.picked));
@@ -342,9 +340,7 @@ TEST(StylePanel, ColourDialogFromTheSheetWritesEachPickAndLeavesTheSheetOpen)
     QPointer<Dialog> dialog = r.dialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->title(), QStringLiteral("Pick a color"));
-    auto* picker = dialog->content()->findChild<ColorPicker*>();
-    if (!picker)
-        picker = qobject_cast<ColorPicker*>(dialog->content());
+    ColorPicker* picker = pickerIn(dialog);
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->color().rgba(), kTeal); // starts at the present colour
 
@@ -411,9 +407,7 @@ TEST(StylePanel, ModalLayersHoldTheKeyboardAndGiveItBackToTheRebuiltOpener)
     click(choicesIn(sheet)->customColor());
     QPointer<Dialog> dialog = r.dialog();
     ASSERT_TRUE(dialog);
-    auto* picker = dialog->content()->findChild<ColorPicker*>();
-    if (!picker)
-        picker = qobject_cast<ColorPicker*>(dialog->content());
+    ColorPicker* picker = pickerIn(dialog);
     ASSERT_TRUE(picker);
     // One pick rebuilds the sheet: the "+" that opened the dialog is gone.
     click(picker->plane(), {picker->plane()->width() / 3, picker->plane()->height() / 3});
@@ -456,9 +450,7 @@ TEST(StylePanel, ThePickerTurnsWithTheWindowAndFitsTheCard)
     click(r.openInline()->customColor());
     QPointer<Dialog> dialog = r.dialog();
     ASSERT_TRUE(dialog);
-    auto* picker = dialog->content()->findChild<ColorPicker*>();
-    if (!picker)
-        picker = qobject_cast<ColorPicker*>(dialog->content());
+    ColorPicker* picker = pickerIn(dialog);
     ASSERT_TRUE(picker);
     const struct { QSize window; bool landscape; } cases[] = {
         {{1100, 760}, true}, {{600, 900}, false}, {{700, 650}, true}, {{360, 480}, false}, {{490, 480}, true},

@@ -1,4 +1,5 @@
 #include "ManualClock.h"
+#include "NumberedWords.h"
 #include "ReaderScreenState.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 using tevilo::ReaderScreenState;
 using tevilo::testing::ManualClocks;
+using tevilo::testing::numberedWords;
 
 namespace {
 
@@ -23,14 +25,6 @@ struct Reader {
     ReaderScreenState state;
     int rebuilds = 0;
 };
-
-QString words(int n)
-{
-    QStringList w;
-    for (int i = 0; i < n; ++i)
-        w << QStringLiteral("w%1").arg(i);
-    return w.join(QLatin1Char(' '));
-}
 
 } // namespace
 
@@ -107,7 +101,7 @@ TEST(ReaderScreenState, OneWordTextPausesAfterOneInterval)
 
 TEST(ReaderScreenState, PauseKeepsThePositionAndStopsTheClock)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     r.state.togglePlayPause();
     r.clocks.advance(600);
     r.state.togglePlayPause();
@@ -121,7 +115,7 @@ TEST(ReaderScreenState, PauseKeepsThePositionAndStopsTheClock)
 
 TEST(ReaderScreenState, NeverRunsTwoClocks)
 {
-    Reader r(words(100));
+    Reader r(numberedWords(100));
     r.state.dismissControlsAndPlay();
     r.clocks.advance(150);
     // the close button while playing restarts the clock: a fresh full interval
@@ -135,7 +129,7 @@ TEST(ReaderScreenState, NeverRunsTwoClocks)
 
 TEST(ReaderScreenState, SeekTruncatesAndLandsOnTheLastWord)
 {
-    Reader r(words(50));
+    Reader r(numberedWords(50));
     const struct { double value; qint64 index; } cases[] = {
         {41.7, 41}, {0.0, 0}, {49.0, 49}, {50.0, 49}, {1e12, 49}, {49.999, 49},
     };
@@ -148,7 +142,7 @@ TEST(ReaderScreenState, SeekTruncatesAndLandsOnTheLastWord)
 
 TEST(ReaderScreenState, SeekWhilePlayingKeepsTheInterval)
 {
-    Reader r(words(50));
+    Reader r(numberedWords(50));
     r.state.togglePlayPause();
     r.clocks.advance(100);
     r.state.seekTo(20.0);
@@ -159,7 +153,7 @@ TEST(ReaderScreenState, SeekWhilePlayingKeepsTheInterval)
 
 TEST(ReaderScreenState, RateChangeWhilePausedOnlySetsTheRate)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     r.state.setSpeed(600.0);
     EXPECT_EQ(r.state.wpm(), 600.0);
     EXPECT_FALSE(r.state.isPlaying());
@@ -171,7 +165,7 @@ TEST(ReaderScreenState, RateChangeWhilePausedOnlySetsTheRate)
 
 TEST(ReaderScreenState, RateChangeWhilePlayingRestartsWithTheNewInterval)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     r.state.togglePlayPause();
     r.clocks.advance(150);
     r.state.setSpeed(600.0);
@@ -190,7 +184,7 @@ TEST(ReaderScreenState, RateChangeWhilePlayingRestartsWithTheNewInterval)
 
 TEST(ReaderScreenState, DisposeWhilePlayingStopsForGood)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     r.state.togglePlayPause();
     r.state.dispose();
     EXPECT_EQ(r.clocks.running(), 0);
@@ -202,7 +196,7 @@ TEST(ReaderScreenState, DisposeWhilePlayingStopsForGood)
 
 TEST(ReaderScreenState, EveryChangeRebuildsOnce)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     r.state.togglePlayPause();
     EXPECT_EQ(r.rebuilds, 1);
     r.clocks.advance(200);
@@ -221,7 +215,7 @@ TEST(ReaderScreenState, BlankTextReadsNoTextFound)
 
 TEST(ReaderScreenState, ProgressIsIndexOverCount)
 {
-    Reader r(words(200));
+    Reader r(numberedWords(200));
     const struct { double at; double fraction; } cases[] = {{0, 0.0}, {100, 0.5}, {199, 199.0 / 200.0}};
     for (const auto& c : cases) {
         r.state.seekTo(c.at);
@@ -276,7 +270,7 @@ TEST(ReaderScreenState, PanelChoicesChangeOneValueAndRebuildOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Reader r(words(5));
+        Reader r(numberedWords(5));
         r.state.seekTo(3);
         r.rebuilds = 0;
         c.op(r.state);
@@ -293,7 +287,7 @@ TEST(ReaderScreenState, PanelChoicesChangeOneValueAndRebuildOnce)
 
 TEST(ReaderScreenState, RestartWhilePlayingKeepsPlayingFromTheFirstWord)
 {
-    Reader r(words(5));
+    Reader r(numberedWords(5));
     r.state.dismissControlsAndPlay();
     r.clocks.advance(r.state.intervalMs(r.state.wpm()) * 2);
     ASSERT_EQ(r.state.currentIndex(), 2);
