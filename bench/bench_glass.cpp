@@ -107,24 +107,17 @@ void BM_DrawImageReference_1200x420(benchmark::State& state)
 }
 BENCHMARK(BM_DrawImageReference_1200x420)->Unit(benchmark::kMillisecond);
 
-void BM_BoxBlur_1200x420_Sigma20(benchmark::State& state)
+void blur1200x420(benchmark::State& state, double sigma)
 {
     const QImage src = busyImage({1200, 420});
     for (auto _ : state) {
-        QImage out = BoxBlur::blur(src, 20.0);
+        QImage out = BoxBlur::blur(src, sigma);
         benchmark::DoNotOptimize(out.constBits());
     }
 }
+void BM_BoxBlur_1200x420_Sigma20(benchmark::State& state) { blur1200x420(state, 20.0); }
 BENCHMARK(BM_BoxBlur_1200x420_Sigma20)->Unit(benchmark::kMillisecond);
-
-void BM_BoxBlur_1200x420_Sigma10(benchmark::State& state)
-{
-    const QImage src = busyImage({1200, 420});
-    for (auto _ : state) {
-        QImage out = BoxBlur::blur(src, 10.0);
-        benchmark::DoNotOptimize(out.constBits());
-    }
-}
+void BM_BoxBlur_1200x420_Sigma10(benchmark::State& state) { blur1200x420(state, 10.0); }
 BENCHMARK(BM_BoxBlur_1200x420_Sigma10)->Unit(benchmark::kMillisecond);
 
 // A repaint through the window's backing store, as the event loop does it:
