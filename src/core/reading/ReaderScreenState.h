@@ -48,7 +48,10 @@ public:
     void setRebuild(std::function<void()> rebuild) { _rebuild = std::move(rebuild); }
 
     // Playback, as the screen routes taps and the sliders' values.
-    // A tap while playing pauses and shows the controls; otherwise it plays.
+    // A tap on the reading area: with the controls shown it hides them and
+    // plays; otherwise it plays or pauses.
+    void tapReadingArea();
+    // While playing: pause and show the controls; otherwise play.
     void togglePlayPause() { _togglePlayPause(); }
     // Hides the controls and plays from the present word (the first, past
     // the end), with a fresh full interval even when already playing.

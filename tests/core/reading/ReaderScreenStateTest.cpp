@@ -99,6 +99,27 @@ TEST(ReaderScreenState, OneWordTextPausesAfterOneInterval)
     EXPECT_EQ(r.state.currentIndex(), 0);
 }
 
+TEST(ReaderScreenState, TapsOnTheReadingAreaPlayPauseAndResume)
+{
+    Reader r(numberedWords(10));
+    const struct { const char* tap; bool playing; bool controls; } taps[] = {
+        {"the first tap plays", true, false},
+        {"a tap while playing pauses and shows the controls", false, true},
+        {"a tap with the controls shown hides them and plays", true, false},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.tap);
+        const int rebuilds = r.rebuilds;
+        r.state.tapReadingArea();
+        EXPECT_EQ(r.state.isPlaying(), t.playing);
+        EXPECT_EQ(r.state.controlsVisible(), t.controls);
+        EXPECT_EQ(r.state.clockRunning(), t.playing);
+        EXPECT_EQ(r.rebuilds, rebuilds + 1);
+        r.clocks.advance(200);
+    }
+    EXPECT_EQ(r.state.currentIndex(), 2); // one word per played interval, none while paused
+}
+
 TEST(ReaderScreenState, PauseKeepsThePositionAndStopsTheClock)
 {
     Reader r(numberedWords(10));

@@ -294,14 +294,6 @@ void ReaderScreen::paintEvent(QPaintEvent* event)
     }
 }
 
-void ReaderScreen::onTap()
-{
-    if (_state->controlsVisible())
-        _state->dismissControlsAndPlay();
-    else
-        _state->togglePlayPause();
-}
-
 void ReaderScreen::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
@@ -316,7 +308,7 @@ void ReaderScreen::mouseReleaseEvent(QMouseEvent* event)
         return;
     _pressed = false;
     if ((event->position().toPoint() - _pressAt).manhattanLength() <= kTapSlop && rect().contains(event->position().toPoint()))
-        onTap();
+        _state->tapReadingArea();
 }
 
 

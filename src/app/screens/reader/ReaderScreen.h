@@ -72,7 +72,6 @@ private:
     QRect guideRect() const;
     QRect guideRect(double fontSize, const ReticlePainter& reticle) const;
     QRect progressRect(double fraction) const;
-    void onTap();
 
     std::unique_ptr<ReaderScreenState> _state;
     WordDisplay* _word = nullptr;
