@@ -5,11 +5,9 @@
 // drift after the last tick. Targets: interval p99 within 2 ms and drift
 // within 2 ms on a quiet machine; interval p99 within 4 ms with the other
 // core busy (BENCH_BUSY, set by bench_shell.sh while a CPU-bound process runs).
-#include "Animations.h"
-#include "Target.h"
+#include "BenchMain.h"
 #include "ReaderScreen.h"
 #include "ReaderScreenState.h"
-#include "Theme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,10 +20,7 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tevilo::Theme::instance().applyTo(app);
+    tevilo::bench::ThemedBenchApplication app(argc, argv, true);
     const int ticks = 1000;
     QStringList words;
     for (int i = 0; i < ticks + 10; ++i)
@@ -37,12 +32,12 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     tevilo::ReaderScreenState& state = screen.state();
-    state._onSpeedChange(1000.0);
+    state.setSpeed(1000.0);
     std::vector<qint64> at;
     at.reserve(ticks);
     QElapsedTimer clock;
     state.setRebuild([&] {
-        if (state._isPlaying && state._currentIndex > 0) {
+        if (state.isPlaying() && state.currentIndex() > 0) {
             at.push_back(clock.nsecsElapsed());
             screen.repaint(); // the word is painted at every tick
             if (int(at.size()) == ticks)
@@ -50,7 +45,7 @@ int main(int argc, char** argv)
         }
     });
     clock.start();
-    state._togglePlayPause();
+    state.togglePlayPause();
     app.exec();
 
     const double period = tevilo::ReaderScreenState::intervalMs(1000.0);
@@ -75,13 +70,13 @@ int main(int argc, char** argv)
                 "latest tick %+.3f ms behind the ideal schedule; drift after the last tick %+.3f ms\n",
                 at.size(), period, load, pct(0.50), pct(0.99), interval.back(), latest, drift);
     const double limit = busy ? 4.0 : 2.0;
-    bool ok = tevilo::bench::target(pct(0.99) <= limit, busy ? "clock interval, busy" : "clock interval, quiet",
-                                    "p99 |tick - previous tick - %.0f ms| = %.3f ms (reference: the %.0f ms period; "
-                                    "target <= %.0f ms)", period, pct(0.99), period, limit);
+    tevilo::bench::Targets targets;
+    targets(pct(0.99) <= limit, busy ? "clock interval, busy" : "clock interval, quiet",
+            "p99 |tick - previous tick - %.0f ms| = %.3f ms (reference: the %.0f ms period; target <= %.0f ms)",
+            period, pct(0.99), period, limit);
     if (!busy)
-        ok = tevilo::bench::target(std::abs(drift) <= 2.0, "clock drift, quiet",
-                                   "%+.3f ms after %zu ticks (reference: %.0f ms ideal; target |drift| <= 2 ms)", drift,
-                                   at.size(), period * double(at.size()))
-             && ok;
-    return ok ? 0 : 2;
+        targets(std::abs(drift) <= 2.0, "clock drift, quiet",
+                "%+.3f ms after %zu ticks (reference: %.0f ms ideal; target |drift| <= 2 ms)", drift, at.size(),
+                period * double(at.size()));
+    return targets.exitCode();
 }

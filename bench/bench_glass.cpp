@@ -2,6 +2,7 @@
 // reader's bottom panel with its blur cached and with it cold. The reference
 // is drawing an image of the blur's size, measured in the same run, so that
 // the figures read as ratios on any machine.
+#include "BenchMain.h"
 #include "BoxBlur.h"
 #include "GlassContainer.h"
 
@@ -106,24 +107,17 @@ void BM_DrawImageReference_1200x420(benchmark::State& state)
 }
 BENCHMARK(BM_DrawImageReference_1200x420)->Unit(benchmark::kMillisecond);
 
-void BM_BoxBlur_1200x420_Sigma20(benchmark::State& state)
+void blur1200x420(benchmark::State& state, double sigma)
 {
     const QImage src = busyImage({1200, 420});
     for (auto _ : state) {
-        QImage out = BoxBlur::blur(src, 20.0);
+        QImage out = BoxBlur::blur(src, sigma);
         benchmark::DoNotOptimize(out.constBits());
     }
 }
+void BM_BoxBlur_1200x420_Sigma20(benchmark::State& state) { blur1200x420(state, 20.0); }
 BENCHMARK(BM_BoxBlur_1200x420_Sigma20)->Unit(benchmark::kMillisecond);
-
-void BM_BoxBlur_1200x420_Sigma10(benchmark::State& state)
-{
-    const QImage src = busyImage({1200, 420});
-    for (auto _ : state) {
-        QImage out = BoxBlur::blur(src, 10.0);
-        benchmark::DoNotOptimize(out.constBits());
-    }
-}
+void BM_BoxBlur_1200x420_Sigma10(benchmark::State& state) { blur1200x420(state, 10.0); }
 BENCHMARK(BM_BoxBlur_1200x420_Sigma10)->Unit(benchmark::kMillisecond);
 
 // A repaint through the window's backing store, as the event loop does it:
@@ -154,9 +148,7 @@ BENCHMARK(BM_GlassRepaint_1440x380_Cold)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    tevilo::bench::BenchApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,11 +6,11 @@
 # $1 is a Release build folder configured with -DTEVILO_BENCH=ON.
 set -uo pipefail
 build=${1:?usage: bench_glass.sh BUILD_DIR}
+source "$(dirname "$0")/target.sh"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-"$build/bin/bench_glass" --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json \
-  --benchmark_min_time=0.2 >/dev/null || { echo "bench_glass failed (exit $?)"; exit 1; }
+gbench_json "$build/bin/bench_glass" "$out" || exit 1
 python3 - "$out" <<'PY'
 import json, sys
 runs = {r["name"]: r for r in json.load(open(sys.argv[1]))["benchmarks"]}

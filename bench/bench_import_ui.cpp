@@ -158,7 +158,7 @@ Import importOnce(QApplication& app, tevilo::HomeScreen& home, const QString& pa
     out.gapMs = gap;
     out.gapEndsAtMs = (at * 1e6 - double(dropAt)) / 1e6;
     out.finishedAtMs = double(finishedAt - dropAt) / 1e6;
-    out.loaded = finished && home.state()._fullText && !home.state()._fullText->isEmpty();
+    out.loaded = finished && home.state().fullText() && !home.state().fullText()->isEmpty();
     return out;
 }
 
@@ -206,7 +206,7 @@ int main(int argc, char** argv)
     {
         QElapsedTimer t;
         t.start();
-        while (!home.state()._defaultBookText && t.elapsed() < 10000)
+        while (!home.state().defaultBookText() && t.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     waitMs(app, 300);

@@ -5,11 +5,10 @@
 // the end of the repaint, and reports the longest, beside the same steps
 // with an ordinary book of the same length as the reference. Target: the
 // longest stall with the one word under 100 ms. Exits non-zero on a miss.
-#include "Animations.h"
+#include "BenchMain.h"
 #include "BenchText.h"
 #include "ReaderScreen.h"
 #include "ReaderScreenState.h"
-#include "Theme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,30 +54,33 @@ std::vector<Stall> run(const QString& text)
                        screen->repaint();
                    })});
     tevilo::ReaderScreenState& s = screen->state();
+    // Each step is one named change of the record, timed with its rebuild.
     auto set = [&](const char* name, const std::function<void()>& change) {
-        out.push_back({name, timed(screen.get(), [&] { s.setState(change); })});
+        out.push_back({name, timed(screen.get(), change)});
     };
     auto resize = [&](const char* name, int w, int h) {
         out.push_back({name, timed(screen.get(), [&] { screen->resize(w, h); })});
     };
-    set("controls shown", [&] { s._controlsVisible = true; });
-    set("guides off", [&] { s._showGuides = false; });
-    set("guides on", [&] { s._showGuides = true; });
-    set("bold anchor on", [&] { s._boldAnchor = true; });
-    set("bold anchor off", [&] { s._boldAnchor = false; });
-    set("auto-resize off", [&] { s._autoResize = false; });
-    set("auto-resize on", [&] { s._autoResize = true; });
+    // The controls come in with a pause: play first, untimed.
+    s.togglePlayPause();
+    set("controls shown", [&] { s.togglePlayPause(); });
+    set("guides off", [&] { s.toggleGuides(); });
+    set("guides on", [&] { s.toggleGuides(); });
+    set("bold anchor on", [&] { s.setBoldAnchor(true); });
+    set("bold anchor off", [&] { s.setBoldAnchor(false); });
+    set("auto-resize off", [&] { s.toggleAutoResize(); });
+    set("auto-resize on", [&] { s.toggleAutoResize(); });
     for (const double size : {80.0, 120.0, 200.0, 33.0, 64.0})
-        set("size slider", [&] { s._fontSize = size; });
+        set("size slider", [&] { s.setFontSize(size); });
     for (const double aperture : {0.1, 0.5, 1.0, 0.0})
-        set("aperture slider", [&] { s._aperture = aperture; });
+        set("aperture slider", [&] { s.setAperture(aperture); });
     for (const double axis : {0.0, 1.0, 0.3, 0.45})
-        set("axis slider", [&] { s._axis = axis; });
+        set("axis slider", [&] { s.setAxis(axis); });
     resize("resize to tall", 700, 800);
     resize("resize tall", 500, 600);
     resize("resize to wide", 1400, 900);
     resize("resize wide", 1280, 800);
-    set("controls hidden", [&] { s._controlsVisible = false; });
+    set("controls hidden", [&] { s.dismissControlsAndPlay(); });
     return out;
 }
 
@@ -92,13 +94,9 @@ Stall longest(const std::vector<Stall>& stalls)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tevilo::Theme::instance().applyTo(app);
     // Slides and fades would spread a change over many frames; the stall is
     // the work of the change itself.
-    tevilo::Animations::setEnabled(false);
+    tevilo::bench::ThemedBenchApplication app(argc, argv, false);
 
     constexpr qsizetype kLength = 2000000;
     QString word;

@@ -3,11 +3,9 @@
 // share of one core, beside the same window shown and idle for as long. It
 // also counts what every tick repaints: the reader must repaint the word's
 // box and the progress bar, never the whole window.
-#include "Animations.h"
-#include "Target.h"
+#include "BenchMain.h"
 #include "ReaderScreen.h"
 #include "ReaderScreenState.h"
-#include "Theme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -115,7 +113,7 @@ Window measure(tevilo::ReaderScreen& screen, PaintCounter& counter, int ms)
 {
     counter.paints = counter.widgetPixels = counter.windowPixels = 0;
     counter.onWindow = QRegion();
-    const qint64 index0 = screen.state()._currentIndex;
+    const qint64 index0 = screen.state().currentIndex();
     QElapsedTimer wall;
     const double cpu0 = cpuSeconds();
     wall.start();
@@ -124,7 +122,7 @@ Window measure(tevilo::ReaderScreen& screen, PaintCounter& counter, int ms)
     out.seconds = double(wall.nsecsElapsed()) / 1e9;
     out.cpuShare = (cpuSeconds() - cpu0) / out.seconds;
     counter.closeFrame();
-    out.ticks = screen.state()._currentIndex - index0;
+    out.ticks = screen.state().currentIndex() - index0;
     out.paints = counter.paints;
     out.widgetPixels = counter.widgetPixels;
     out.windowPixels = counter.windowPixels;
@@ -135,11 +133,7 @@ Window measure(tevilo::ReaderScreen& screen, PaintCounter& counter, int ms)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tevilo::Theme::instance().applyTo(app);
-    tevilo::Animations::setEnabled(true);
+    tevilo::bench::ThemedBenchApplication app(argc, argv, true);
 
     QStringList words;
     const char* samples[] = {"the", "reader", "shows", "one", "word", "at", "a", "time", "extraordinary", "focus"};
@@ -150,19 +144,20 @@ int main(int argc, char** argv)
     screen.resize(1440, 900);
     screen.show();
     tevilo::ReaderScreenState& state = screen.state();
-    state._showGuides = true;
-    state._onSpeedChange(1000.0);
+    if (!state.showGuides()) // a new reader shows them; the figure is with guides
+        state.toggleGuides();
+    state.setSpeed(1000.0);
     // Let the first frames, fades and slides settle.
     waitMs(600);
 
-    PaintCounter counter(&screen, [&state] { return state._currentIndex; });
+    PaintCounter counter(&screen, [&state] { return state.currentIndex(); });
     watch(&screen, &counter);
     const Window idle = measure(screen, counter, 5000);
 
-    state._togglePlayPause();
+    state.togglePlayPause();
     waitMs(600); // the panel's slide and the fades end
     const Window play = measure(screen, counter, 10000);
-    state._togglePlayPause();
+    state.togglePlayPause();
 
     const double windowArea = double(screen.width()) * screen.height();
     const double perTickWindow = play.ticks ? double(play.windowPixels) / double(play.ticks) : 0.0;
@@ -180,11 +175,11 @@ int main(int argc, char** argv)
     for (const QRect& r : counter.lastTick)
         std::printf(" %dx%d at %d,%d", r.width(), r.height(), r.x(), r.y());
     std::printf("\n");
-    bool ok = tevilo::bench::target(play.cpuShare < 0.05 && play.ticks > 0, "playback CPU",
-                                    "%.2f %% of one core at 1000 wpm (idle shown window %.2f %%, the reference; "
-                                    "target under 5 %%)", 100.0 * play.cpuShare, 100.0 * idle.cpuShare);
-    ok = tevilo::bench::target(perTickWindow < 0.25 * windowArea, "playback repaint",
-                               "%.2f %% of the window per tick (target under 25 %%)", 100.0 * perTickWindow / windowArea)
-         && ok;
-    return ok ? 0 : 2;
+    tevilo::bench::Targets targets;
+    targets(play.cpuShare < 0.05 && play.ticks > 0, "playback CPU",
+            "%.2f %% of one core at 1000 wpm (idle shown window %.2f %%, the reference; target under 5 %%)",
+            100.0 * play.cpuShare, 100.0 * idle.cpuShare);
+    targets(perTickWindow < 0.25 * windowArea, "playback repaint", "%.2f %% of the window per tick (target under 25 %%)",
+            100.0 * perTickWindow / windowArea);
+    return targets.exitCode();
 }

@@ -65,10 +65,10 @@ Result run(QApplication& app, int width, int height, int cycles)
     FrameTimer timer(&screen);
     screen.installEventFilter(&timer);
     tevilo::ReaderScreenState& state = screen.state();
-    state._onSpeedChange(600.0);
+    state.setSpeed(600.0);
 
     Result out;
-    state._togglePlayPause(); // plays; the controls stay away
+    state.togglePlayPause(); // plays; the controls stay away
     waitMs(app, 400);
     timer.recording = true;
     waitMs(app, 1000);
@@ -81,7 +81,7 @@ Result run(QApplication& app, int width, int height, int cycles)
     for (int i = 0; i < 2 * cycles; ++i) {
         const int before = glass ? glass->captureCount() : 0;
         timer.recording = true;
-        state._togglePlayPause(); // pauses and slides in, then plays and slides out
+        state.togglePlayPause(); // pauses and slides in, then plays and slides out
         waitMs(app, tevilo::readerstyle::panelSlideMs + 60);
         timer.recording = false;
         if (glass)

@@ -52,9 +52,9 @@ int main(int argc, char** argv)
     const QList<QByteArray> parts = node.readAllStandardOutput().trimmed().split(' ');
     const double nodeMs = parts.value(0).toDouble();
     const double oursMs = ours[ours.size() / 2];
-    const bool held = tevilo::bench::target(
-        oursMs <= nodeMs * 0.5, "word splitting of 2,000,000 characters",
-        "Tevilo %.2f ms (median of %d, %lld words), Node.js %.2f ms (%s words): %.3fx (target <= 0.5x)", oursMs, rounds,
-        (long long)words, nodeMs, parts.value(1).constData(), oursMs / nodeMs);
-    return held ? 0 : 2;
+    tevilo::bench::Targets targets;
+    targets(oursMs <= nodeMs * 0.5, "word splitting of 2,000,000 characters",
+            "Tevilo %.2f ms (median of %d, %lld words), Node.js %.2f ms (%s words): %.3fx (target <= 0.5x)", oursMs,
+            rounds, (long long)words, nodeMs, parts.value(1).constData(), oursMs / nodeMs);
+    return targets.exitCode();
 }

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
         auto* home = window->findChild<tevilo::HomeScreen*>();
-        if (watch.frameAt == 0 || !home || !home->state()._defaultBookText)
+        if (watch.frameAt == 0 || !home || !home->state().defaultBookText())
             return;
         poll.stop();
         QTimer::singleShot(300, &app, [&, home] {
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
                 return;
             }
             // The reader on the whole default text, as "START READING" opens it.
-            home->_processText();
+            home->startReading();
             QTimer::singleShot(600, &app, [&] {
                 readerKb = tevilo::bench::residentKb();
                 app.quit();

@@ -6,6 +6,7 @@
 // least any word display could do; the script prints each figure as a ratio
 // to it.
 #include "AlignedWord.h"
+#include "BenchMain.h"
 #include "FontLoader.h"
 
 #include <QApplication>
@@ -97,9 +98,7 @@ BENCHMARK(BM_LayoutAndPaintWord)->Args({0, 0})->Args({0, 1})->Args({4, 0})->Args
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    tevilo::bench::BenchApplication app(argc, argv);
     FontLoader::ensureLoaded();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -6,11 +6,11 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
+source bench/target.sh
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-"$build/bin/bench_word" --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json \
-  --benchmark_min_time=0.2 >/dev/null || { echo "bench_word failed (exit $?)"; exit 1; }
+gbench_json "$build/bin/bench_word" "$out" || exit 1
 python3 - "$out" <<'PY'
 import json, sys
 runs = json.load(open(sys.argv[1]))["benchmarks"]

@@ -21,5 +21,13 @@ busy_core_start() {
 busy_core_stop() {
   if [ -n "$busy_pid" ]; then kill "$busy_pid" 2>/dev/null; wait "$busy_pid" 2>/dev/null; busy_pid=; fi
 }
+# `gbench_json BIN OUT` runs the Google Benchmark program BIN quietly, its
+# results as JSON in the file OUT; when it fails it says so and returns 1.
+gbench_json() {
+  local bin=$1 out=$2 rc=0
+  "$bin" --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json \
+    --benchmark_min_time=0.2 >/dev/null || rc=$?
+  [ "$rc" -eq 0 ] || { echo "${bin##*/} failed (exit $rc)"; return 1; }
+}
 # The median of the numbers on stdin.
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

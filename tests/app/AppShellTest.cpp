@@ -153,10 +153,10 @@ TEST(CommandLineFile, IsImportedLikeADroppedFileAndAMissingOneGivesTheReadingNot
         HomeScreen* home = app->homeScreen();
         ASSERT_EQ(app->navigator()->top(), home);
         // the import runs as a drop's does: the overlay is up at once
-        EXPECT_TRUE(home->state()._isProcessing);
+        EXPECT_TRUE(home->state().isProcessing());
         QSignalSpy finished(home, &HomeScreen::importFinished);
         ASSERT_TRUE(finished.wait(10000));
-        EXPECT_FALSE(home->state()._isProcessing);
+        EXPECT_FALSE(home->state().isProcessing());
         if (c.imported) {
             EXPECT_EQ(home->textField()->text(), text);
             EXPECT_EQ(home->currentText(), text);
@@ -173,6 +173,6 @@ TEST(CommandLineFile, WithoutAFileTheStartScreenStaysEmpty)
 {
     const std::unique_ptr<TeviloApp> app = runWithCommandLine({QStringLiteral("Tevilo")});
     ASSERT_NE(app, nullptr);
-    EXPECT_FALSE(app->homeScreen()->state()._isProcessing);
+    EXPECT_FALSE(app->homeScreen()->state().isProcessing());
     EXPECT_TRUE(app->homeScreen()->textField()->text().isEmpty());
 }

@@ -60,7 +60,7 @@ QWidget* sheetContent(QColor accent, QRgb chosen)
     col->addWidget(axis);
     auto* fonts = new FontList;
     const ReaderScreenState reading{QString()};
-    fonts->setFamilies(reading._fontFamilies);
+    fonts->setFamilies(reading.fontFamilies());
     fonts->setSelectedFamily(QStringLiteral("Inter"));
     fonts->setAccent(accent);
     fonts->setFixedHeight(120);

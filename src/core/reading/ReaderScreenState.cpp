@@ -90,6 +90,14 @@ void ReaderScreenState::_togglePlayPause()
     }
 }
 
+void ReaderScreenState::tapReadingArea()
+{
+    if (_controlsVisible)
+        _dismissControlsAndPlay();
+    else
+        _togglePlayPause();
+}
+
 void ReaderScreenState::_dismissControlsAndPlay()
 {
     setState([this] {

@@ -16,8 +16,9 @@ namespace tevilo {
 // Colours are 0xAARRGGBB values.
 // The reader's record and its playback rules, without any widget: the screen
 // owns one, hands it a clock factory and a rebuild callback, and routes taps
-// and control changes to the operations below. Every change goes through
-// setState, which applies it and then asks the screen to rebuild.
+// and control changes to the named operations below; the record itself is
+// read through its accessors only. Every change goes through setState, which
+// applies it and then asks the screen to rebuild.
 class ReaderScreenState
 {
 public:
@@ -45,12 +46,21 @@ public:
     // is split. The clock is not started.
     void setup();
     void setRebuild(std::function<void()> rebuild) { _rebuild = std::move(rebuild); }
-    void setState(const std::function<void()>& change);
 
-    void _togglePlayPause();
-    void _dismissControlsAndPlay();
-    void _onTimelineChange(double value);
-    void _onSpeedChange(double value);
+    // Playback, as the screen routes taps and the sliders' values.
+    // A tap on the reading area: with the controls shown it hides them and
+    // plays; otherwise it plays or pauses.
+    void tapReadingArea();
+    // While playing: pause and show the controls; otherwise play.
+    void togglePlayPause() { _togglePlayPause(); }
+    // Hides the controls and plays from the present word (the first, past
+    // the end), with a fresh full interval even when already playing.
+    void dismissControlsAndPlay() { _dismissControlsAndPlay(); }
+    // Moves to the word at a timeline position, truncated; past the end it
+    // lands on the last word. The clock is not touched.
+    void seekTo(double position) { _onTimelineChange(position); }
+    // A new rate; while playing the clock restarts with the new interval.
+    void setSpeed(double wpm) { _onSpeedChange(wpm); }
     void dispose();
 
     // The panel's choices, each one change of the record. A value out of its
@@ -73,6 +83,34 @@ public:
 
     const QString text;
 
+    double aperture() const { return _aperture; }
+    double axis() const { return _axis; }
+    double fontSize() const { return _fontSize; }
+    quint32 highlightColor() const { return _highlightColor; }
+    double wpm() const { return _wpm; }
+    const QString& fontFamily() const { return _fontFamily; }
+    bool showGuides() const { return _showGuides; }
+    bool autoResize() const { return _autoResize; }
+    bool boldAnchor() const { return _boldAnchor; }
+    const QStringList& fontFamilies() const { return _fontFamilies; }
+    const WordList& words() const { return _words; }
+    qint64 currentIndex() const { return _currentIndex; }
+    bool isPlaying() const { return _isPlaying; }
+    bool controlsVisible() const { return _controlsVisible; }
+
+private:
+    // Applies one change of the record, then asks the screen to rebuild.
+    void setState(const std::function<void()>& change);
+    void _togglePlayPause();
+    void _dismissControlsAndPlay();
+    void _onTimelineChange(double value);
+    void _onSpeedChange(double value);
+    void _processInputText();
+    void _startTimer();
+    void _tick();
+    void _pauseAtEnd();
+    void stopTimer();
+
     double _aperture = defaultAperture;
     double _axis = defaultAxis;
     double _fontSize = defaultFontSize;
@@ -90,13 +128,6 @@ public:
     qint64 _currentIndex = 0;
     bool _isPlaying = false;
     bool _controlsVisible = false;
-
-private:
-    void _processInputText();
-    void _startTimer();
-    void _tick();
-    void _pauseAtEnd();
-    void stopTimer();
 
     std::unique_ptr<PlaybackClock> _timer;
 

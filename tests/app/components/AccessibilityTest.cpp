@@ -83,9 +83,9 @@ TEST(Accessibility, ThePanelTellsStatesAndValuesNeverIconGlyphs)
     screen.show();
     QApplication::processEvents();
     ReaderScreenState& st = screen.state();
-    st._togglePlayPause();
-    st._togglePlayPause();
-    st._onTimelineChange(1.0);
+    st.togglePlayPause();
+    st.togglePlayPause();
+    st.seekTo(1.0);
     auto* panel = qobject_cast<ControlsPanel*>(screen.controlsContent());
     ASSERT_TRUE(panel);
     auto a11y = [](QObject* o) { return QAccessible::queryAccessibleInterface(o); };
@@ -105,7 +105,7 @@ TEST(Accessibility, ThePanelTellsStatesAndValuesNeverIconGlyphs)
         toggle->click();
         EXPECT_FALSE(a11y(toggle)->state().checked) << toggle->accessibleName().toStdString();
     }
-    EXPECT_FALSE(st._showGuides);
+    EXPECT_FALSE(st.showGuides());
 
     // The STYLE header is an expandable button with its state.
     CollapsibleSection* section = panel->inlineStyle()->section();

@@ -111,11 +111,11 @@ TEST(CloseDuringImportChild, ClosesTheWindowMidImport)
     if (mode == QLatin1String("busy"))
         (void)QtConcurrent::run([] { QThread::sleep(60); });
     home->importDroppedFile(path);
-    ASSERT_TRUE(home->state()._isProcessing);
+    ASSERT_TRUE(home->state().isProcessing());
     // The sniffing of so small a file is over long before this; the pause
     // runs for 300 ms after it.
     QTimer::singleShot(150, window, [window, home] {
-        EXPECT_TRUE(home->state()._isProcessing);
+        EXPECT_TRUE(home->state().isProcessing());
         window->close();
     });
     QApplication::exec();

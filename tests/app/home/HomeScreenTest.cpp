@@ -39,7 +39,7 @@ struct Shell {
     void waitForBook()
     {
         QSignalSpy settled(home, &HomeScreen::defaultBookSettled);
-        if (!home->state()._defaultBookText) {
+        if (!home->state().defaultBookText()) {
             EXPECT_TRUE(settled.wait(5000));
         }
     }
@@ -59,20 +59,20 @@ TEST(HomeScreen, DefaultBookEnablesStartAndIsReadWhenTheFieldIsEmpty)
     Shell s(HomeScreen::defaultBookAsset());
     EXPECT_FALSE(s.home->startButton()->isEnabled()); // not loaded yet
     s.waitForBook();
-    ASSERT_TRUE(s.home->state()._defaultBookText);
-    EXPECT_TRUE(s.home->state()._defaultBookText->startsWith(QStringLiteral("ETYMOLOGY")));
-    EXPECT_TRUE(s.home->state()._defaultBookText->contains(QStringLiteral("Call me Ishmael.")));
+    ASSERT_TRUE(s.home->state().defaultBookText());
+    EXPECT_TRUE(s.home->state().defaultBookText()->startsWith(QStringLiteral("ETYMOLOGY")));
+    EXPECT_TRUE(s.home->state().defaultBookText()->contains(QStringLiteral("Call me Ishmael.")));
     EXPECT_TRUE(s.home->startButton()->isEnabled());
     s.home->startButton()->click();
     ASSERT_NE(s.reader(), nullptr);
-    EXPECT_EQ(s.reader()->state().text, *s.home->state()._defaultBookText);
+    EXPECT_EQ(s.reader()->state().text, *s.home->state().defaultBookText());
 }
 
 TEST(HomeScreen, BlankFieldEnablesStartAndFallsBackOrWarns)
 {
     Shell s(missingAsset());
     s.waitForBook();
-    EXPECT_FALSE(s.home->state()._defaultBookText);
+    EXPECT_FALSE(s.home->state().defaultBookText());
     EXPECT_FALSE(s.home->startButton()->isEnabled());
     s.home->textField()->setText(QStringLiteral("   \n\t "));
     EXPECT_TRUE(s.home->startButton()->isEnabled()); // length, not white space
@@ -86,11 +86,11 @@ TEST(HomeScreen, HandsTheTextOverUntrimmed)
     Shell s(missingAsset());
     const QString text = QStringLiteral("  two\u00A0words \n");
     s.home->textField()->setText(text);
-    EXPECT_EQ(*s.home->state()._fullText, text);
+    EXPECT_EQ(*s.home->state().fullText(), text);
     s.home->startButton()->click();
     ASSERT_NE(s.reader(), nullptr);
     EXPECT_EQ(s.reader()->state().text, text);
-    EXPECT_EQ(s.reader()->state()._words.size(), 2);
+    EXPECT_EQ(s.reader()->state().words().size(), 2);
 }
 
 TEST(HomeScreen, ClearEmptiesTheWorkingText)
@@ -99,10 +99,10 @@ TEST(HomeScreen, ClearEmptiesTheWorkingText)
     s.waitForBook();
     s.home->textField()->setText(QStringLiteral("something"));
     s.home->clearButton()->click();
-    ASSERT_TRUE(s.home->state()._fullText);
-    EXPECT_TRUE(s.home->state()._fullText->isEmpty());
+    ASSERT_TRUE(s.home->state().fullText());
+    EXPECT_TRUE(s.home->state().fullText()->isEmpty());
     EXPECT_TRUE(s.home->textField()->text().isEmpty());
-    EXPECT_FALSE(s.home->state()._isPreviewTruncated);
+    EXPECT_FALSE(s.home->state().isPreviewTruncated());
     EXPECT_FALSE(s.home->startButton()->isEnabled()); // nothing to fall back on
 }
 
@@ -115,7 +115,7 @@ TEST(HomeScreen, ClearThenStartReadsTheDefaultBook)
     EXPECT_TRUE(s.home->startButton()->isEnabled());
     s.home->startButton()->click();
     ASSERT_NE(s.reader(), nullptr);
-    EXPECT_EQ(s.reader()->state().text, *s.home->state()._defaultBookText);
+    EXPECT_EQ(s.reader()->state().text, *s.home->state().defaultBookText());
 }
 
 TEST(HomeScreen, ReturnsFromTheReaderAsItWasLeft)
@@ -127,13 +127,13 @@ TEST(HomeScreen, ReturnsFromTheReaderAsItWasLeft)
     s.home->startButton()->click();
     ReaderScreen* reader = s.reader();
     ASSERT_NE(reader, nullptr);
-    reader->state()._togglePlayPause();
+    reader->state().togglePlayPause();
     reader->close();
     EXPECT_EQ(s.nav->top(), s.home);
     EXPECT_TRUE(s.home->isVisible());
     EXPECT_EQ(s.home->textField()->text(), QStringLiteral("alpha beta"));
-    EXPECT_EQ(s.home->state()._fullText, before._fullText);
-    EXPECT_EQ(s.home->state()._isPreviewTruncated, before._isPreviewTruncated);
+    EXPECT_EQ(s.home->state().fullText(), before.fullText());
+    EXPECT_EQ(s.home->state().isPreviewTruncated(), before.isPreviewTruncated());
 }
 
 TEST(HomeScreen, ReturnInsertsALineBreak)
@@ -143,7 +143,7 @@ TEST(HomeScreen, ReturnInsertsALineBreak)
     QTest::keyClicks(s.home->textField(), QStringLiteral("one"));
     QTest::keyClick(s.home->textField(), Qt::Key_Return);
     QTest::keyClicks(s.home->textField(), QStringLiteral("two"));
-    EXPECT_EQ(*s.home->state()._fullText, QStringLiteral("one\ntwo"));
+    EXPECT_EQ(*s.home->state().fullText(), QStringLiteral("one\ntwo"));
     EXPECT_EQ(s.nav->depth(), 1);
 }
 
@@ -194,8 +194,8 @@ TEST(HomeScreen, DroppedTextGoesIntoTheFieldAndAnUnknownFileIsRefused)
     text.setText(QStringLiteral("words to read"));
     drop(text);
     EXPECT_EQ(s.home->textField()->text(), QStringLiteral("words to read"));
-    EXPECT_EQ(*s.home->state()._fullText, QStringLiteral("words to read"));
-    EXPECT_FALSE(s.home->state()._isProcessing);
+    EXPECT_EQ(*s.home->state().fullText(), QStringLiteral("words to read"));
+    EXPECT_FALSE(s.home->state().isProcessing());
 
     QTemporaryDir dir;
     for (const QString& name : {QStringLiteral("notes.docx"), QStringLiteral("README")}) {
@@ -208,7 +208,7 @@ TEST(HomeScreen, DroppedTextGoesIntoTheFieldAndAnUnknownFileIsRefused)
         QMimeData file;
         file.setUrls({QUrl::fromLocalFile(path)});
         drop(file);
-        EXPECT_FALSE(s.home->state()._isProcessing) << name.toStdString();
+        EXPECT_FALSE(s.home->state().isProcessing()) << name.toStdString();
         EXPECT_EQ(s.notices->currentMessage(), QStringLiteral("Unsupported file type. Please use TXT, MD, PDF, or EPUB."));
         EXPECT_EQ(s.home->textField()->text(), QStringLiteral("words to read"));
     }

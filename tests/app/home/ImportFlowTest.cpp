@@ -119,7 +119,7 @@ TEST(ImportFlow, CancelChangesNothingAndRemovesTheOverlay)
     EXPECT_EQ(s.extensions, (QStringList{QStringLiteral("txt"), QStringLiteral("md"), QStringLiteral("pdf"), QStringLiteral("epub")}));
     EXPECT_TRUE(s.overlayDuringDialog);
     EXPECT_EQ(s.home->loadingOverlay(), nullptr);
-    EXPECT_FALSE(s.home->state()._isProcessing);
+    EXPECT_FALSE(s.home->state().isProcessing());
     EXPECT_EQ(s.home->textField()->text(), QStringLiteral("kept"));
     EXPECT_TRUE(s.shownNotices().isEmpty());
 }
@@ -144,8 +144,8 @@ TEST(ImportFlow, RefusalsShowTheirNoticeAndKeepTheField)
         else
             EXPECT_EQ(shown.first(), c.notice);
         EXPECT_EQ(s.home->textField()->text(), QStringLiteral("kept"));
-        EXPECT_EQ(*s.home->state()._fullText, QStringLiteral("kept"));
-        EXPECT_FALSE(s.home->state()._isProcessing);
+        EXPECT_EQ(*s.home->state().fullText(), QStringLiteral("kept"));
+        EXPECT_FALSE(s.home->state().isProcessing());
     }
 }
 
@@ -156,28 +156,28 @@ TEST(ImportFlow, TruncatedPreviewKeepsTheWholeTextAgainstEdits)
     for (int i = 5; i < text.size(); i += 7)
         text[i] = ' ';
     s.import(s.write(QStringLiteral("long.md"), text));
-    EXPECT_TRUE(s.home->state()._isPreviewTruncated);
+    EXPECT_TRUE(s.home->state().isPreviewTruncated());
     EXPECT_EQ(s.home->textField()->text(),
               QString::fromLatin1(text.left(8000)) + QStringLiteral("\n\n[Preview truncated. Open to read full text.]"));
-    EXPECT_EQ(*s.home->state()._fullText, QString::fromLatin1(text));
+    EXPECT_EQ(*s.home->state().fullText(), QString::fromLatin1(text));
     // editing the field, even emptying it, does not change what is read
     s.home->textField()->setText(QString());
-    EXPECT_EQ(*s.home->state()._fullText, QString::fromLatin1(text));
+    EXPECT_EQ(*s.home->state().fullText(), QString::fromLatin1(text));
     EXPECT_TRUE(s.home->startButton()->isEnabled());
     // Clear ends it
     s.home->clearButton()->click();
-    EXPECT_FALSE(s.home->state()._isPreviewTruncated);
-    EXPECT_TRUE(s.home->state()._fullText->isEmpty());
+    EXPECT_FALSE(s.home->state().isPreviewTruncated());
+    EXPECT_TRUE(s.home->state().fullText()->isEmpty());
 }
 
 TEST(ImportFlow, UntruncatedImportFollowsLaterEdits)
 {
     ImportShell s;
     s.import(s.write(QStringLiteral("short.txt"), "one two three"));
-    EXPECT_FALSE(s.home->state()._isPreviewTruncated);
+    EXPECT_FALSE(s.home->state().isPreviewTruncated());
     EXPECT_EQ(s.home->textField()->text(), QStringLiteral("one two three"));
     s.home->textField()->setText(QStringLiteral("edited"));
-    EXPECT_EQ(*s.home->state()._fullText, QStringLiteral("edited"));
+    EXPECT_EQ(*s.home->state().fullText(), QStringLiteral("edited"));
 }
 
 TEST(ImportFlow, EmptyFileEmptiesTheWorkingText)
@@ -186,8 +186,8 @@ TEST(ImportFlow, EmptyFileEmptiesTheWorkingText)
     s.home->textField()->setText(QStringLiteral("before"));
     s.import(s.write(QStringLiteral("empty.txt"), QByteArray()));
     EXPECT_TRUE(s.home->textField()->text().isEmpty());
-    ASSERT_TRUE(s.home->state()._fullText);
-    EXPECT_TRUE(s.home->state()._fullText->isEmpty());
+    ASSERT_TRUE(s.home->state().fullText());
+    EXPECT_TRUE(s.home->state().fullText()->isEmpty());
 }
 
 TEST(ImportFlow, TrimsAHugeTextWithItsNotices)
@@ -198,7 +198,7 @@ TEST(ImportFlow, TrimsAHugeTextWithItsNotices)
         text[i] = ' ';
     s.import(s.write(QStringLiteral("huge.txt"), text));
     EXPECT_TRUE(s.shownNotices().contains(QStringLiteral("File is large. Content was trimmed for stability.")));
-    EXPECT_EQ(s.home->state()._fullText->size(), 2000000);
+    EXPECT_EQ(s.home->state().fullText()->size(), 2000000);
     EXPECT_TRUE(s.home->textField()->text().endsWith(QStringLiteral("\n\n[Preview truncated and trimmed for stability.]")));
 }
 
@@ -209,12 +209,12 @@ TEST(ImportFlow, DropOfOneFileImportsItAndOfSeveralRefuses)
     const QString b = s.write(QStringLiteral("b.txt"), "other");
     dropOn(s.home, {QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
     EXPECT_EQ(s.shownNotices().size(), 1);
-    EXPECT_FALSE(s.home->state()._isProcessing);
-    EXPECT_FALSE(s.home->state()._fullText);
+    EXPECT_FALSE(s.home->state().isProcessing());
+    EXPECT_FALSE(s.home->state().fullText());
 
     QSignalSpy done(s.home, &HomeScreen::importFinished);
     dropOn(s.home->textField()->viewport(), {QUrl::fromLocalFile(a)});
-    EXPECT_TRUE(s.home->state()._isProcessing);
+    EXPECT_TRUE(s.home->state().isProcessing());
     ASSERT_TRUE(done.wait(5000));
     EXPECT_EQ(s.home->textField()->text(), QStringLiteral("dropped words"));
     EXPECT_EQ(s.dialogs, 0);
@@ -231,7 +231,7 @@ TEST(ImportFlow, RefusesAPipeWithTheReadingNotice)
     EXPECT_EQ(s.shownNotices(),
               QStringList{QStringLiteral("Error reading file: ") + fifo + QStringLiteral(", which is not a regular file")});
     EXPECT_EQ(s.home->textField()->text(), QStringLiteral("kept"));
-    EXPECT_FALSE(s.home->state()._isProcessing);
+    EXPECT_FALSE(s.home->state().isProcessing());
 
     // Dropped, the same.
     s.notices->dismissCurrent();

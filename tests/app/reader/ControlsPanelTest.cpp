@@ -5,12 +5,13 @@
 #include "FontLoader.h"
 #include "HomeScreen.h"
 #include "IconButton.h"
-#include "ManualClock.h"
+#include "NumberedWords.h"
 #include "MultiLineField.h"
 #include "Navigator.h"
 #include "RaisedButton.h"
 #include "StylePanel.h"
 #include "ReaderScreen.h"
+#include "ShownReader.h"
 #include "Slider.h"
 #include "TextIconButton.h"
 #include "WordDisplay.h"
@@ -25,38 +26,22 @@
 
 using namespace tevilo;
 using tevilo::testing::ManualClocks;
+using tevilo::testing::ShownReader;
+using tevilo::testing::numberedWords;
 
 namespace {
 
 constexpr QRgb kTeal = 0xFF4DD6C8;
 const QColor kOff = QColor::fromRgba(0x8AFFFFFF); // white at 54 %
 
-QString words(int n)
-{
-    QStringList w;
-    for (int i = 0; i < n; ++i)
-        w << QStringLiteral("w%1").arg(i);
-    return w.join(QLatin1Char(' '));
-}
-
-// A reader on a hand-driven clock, paused with its controls shown.
-struct Reader {
+// Paused with its controls shown.
+struct Reader : ShownReader {
     explicit Reader(const QString& text, QSize size = {1200, 800})
+        : ShownReader(text, size)
     {
-        Animations::setEnabled(false);
-        screen = std::make_unique<ReaderScreen>(text, clocks.factory());
-        screen->resize(size);
-        screen->show();
-        QApplication::processEvents();
-        state()._togglePlayPause();
-        state()._togglePlayPause();
+        pauseWithControls();
     }
-    ReaderScreenState& state() { return screen->state(); }
-    ControlsPanel* panel() { return qobject_cast<ControlsPanel*>(screen->controlsContent()); }
     void click(QWidget* w, QPoint at = {}) { QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at); }
-
-    ManualClocks clocks;
-    std::unique_ptr<ReaderScreen> screen;
 };
 
 // Whether one of the panel's labels shows exactly `text`.
@@ -78,8 +63,8 @@ TEST(ControlsPanel, PercentageCounterAndTimelineFollowThePosition)
         {100, 99, QStringLiteral("99%")}, {1, 0, QStringLiteral("0%")},
     };
     for (const auto& c : cases) {
-        Reader r(words(c.words));
-        r.state()._onTimelineChange(double(c.index));
+        Reader r(numberedWords(c.words));
+        r.state().seekTo(double(c.index));
         ControlsPanel* p = r.panel();
         EXPECT_EQ(p->percentage()->text(), c.percent) << c.words << " " << c.index;
         EXPECT_EQ(p->counter()->text(), QStringLiteral("Word %1").arg(c.index)) << c.words << " " << c.index;
@@ -99,27 +84,27 @@ TEST(ControlsPanel, OneWordTimelineKeepsItsThumbAtTheStart)
     EXPECT_EQ(timeline->xForValue(timeline->value()), timeline->trackRect().left());
     // A press anywhere on the empty range asks nothing and moves nothing.
     r.click(timeline, {timeline->width() - 5, timeline->height() / 2});
-    EXPECT_EQ(r.state()._currentIndex, 0);
+    EXPECT_EQ(r.state().currentIndex(), 0);
     EXPECT_EQ(r.panel()->percentage()->text(), QStringLiteral("0%"));
     EXPECT_EQ(r.panel()->counter()->text(), QStringLiteral("Word 0"));
 }
 
 TEST(ControlsPanel, DraggingTheTimelineSeeksToWholeWords)
 {
-    Reader r(words(100));
+    Reader r(numberedWords(100));
     Slider* timeline = r.panel()->timeline();
     const int x = int(timeline->xForValue(41.6));
     r.click(timeline, {x, timeline->height() / 2});
-    EXPECT_EQ(r.state()._currentIndex, qint64(timeline->valueAtX(x)));
-    EXPECT_EQ(timeline->value(), double(r.state()._currentIndex)); // pushed back whole
+    EXPECT_EQ(r.state().currentIndex(), qint64(timeline->valueAtX(x)));
+    EXPECT_EQ(timeline->value(), double(r.state().currentIndex())); // pushed back whole
     QTest::keyClick(timeline, Qt::Key_End);
-    EXPECT_EQ(r.state()._currentIndex, 99);
+    EXPECT_EQ(r.state().currentIndex(), 99);
     EXPECT_EQ(r.panel()->percentage()->text(), QStringLiteral("99%"));
 }
 
 TEST(ControlsPanel, RateAndScaleLabelsRoundHalvesAwayFromZero)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     const struct { double value; QString rate; QString scale; } cases[] = {
         {62.5, QStringLiteral("63 RATE"), QStringLiteral("63 SCALE")},
         {62.4, QStringLiteral("62 RATE"), QStringLiteral("62 SCALE")},
@@ -127,17 +112,17 @@ TEST(ControlsPanel, RateAndScaleLabelsRoundHalvesAwayFromZero)
         {199.5, QStringLiteral("200 RATE"), QStringLiteral("200 SCALE")},
     };
     for (const auto& c : cases) {
-        r.state()._onSpeedChange(c.value);
-        r.state().setState([&] { r.state()._fontSize = c.value; });
+        r.state().setSpeed(c.value);
+        r.state().setFontSize(c.value);
         EXPECT_TRUE(shows(r.panel(), c.rate)) << c.value;
         EXPECT_TRUE(shows(r.panel(), c.scale)) << c.value;
-        EXPECT_EQ(r.state()._wpm, c.value); // the label rounds, the record does not
+        EXPECT_EQ(r.state().wpm(), c.value); // the label rounds, the record does not
     }
 }
 
 TEST(ControlsPanel, ScaleAtEitherEndStoresExactlyTheEnd)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     Slider* scale = r.panel()->scale();
     const int y = scale->height() / 2;
     const struct { std::function<void()> drive; double stored; const char* how; } cases[] = {
@@ -154,7 +139,7 @@ TEST(ControlsPanel, ScaleAtEitherEndStoresExactlyTheEnd)
     };
     for (const auto& c : cases) {
         c.drive();
-        EXPECT_EQ(r.state()._fontSize, c.stored) << c.how;
+        EXPECT_EQ(r.state().fontSize(), c.stored) << c.how;
         EXPECT_EQ(scale->value(), c.stored) << c.how;
         EXPECT_TRUE(shows(r.panel(), c.stored == 24.0 ? QStringLiteral("24 SCALE") : QStringLiteral("200 SCALE"))) << c.how;
     }
@@ -162,14 +147,14 @@ TEST(ControlsPanel, ScaleAtEitherEndStoresExactlyTheEnd)
 
 TEST(ControlsPanel, SlidersStoreTheirValuesUnrounded)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     ControlsPanel* p = r.panel();
     struct Case { Slider* slider; std::function<double()> stored; const char* name; };
     const Case cases[] = {
-        {p->rate(), [&] { return r.state()._wpm; }, "RATE"},
-        {p->scale(), [&] { return r.state()._fontSize; }, "SCALE"},
-        {p->aperture(), [&] { return r.state()._aperture; }, "APERTURE"},
-        {p->axis(), [&] { return r.state()._axis; }, "AXIS"},
+        {p->rate(), [&] { return r.state().wpm(); }, "RATE"},
+        {p->scale(), [&] { return r.state().fontSize(); }, "SCALE"},
+        {p->aperture(), [&] { return r.state().aperture(); }, "APERTURE"},
+        {p->axis(), [&] { return r.state().axis(); }, "AXIS"},
     };
     for (const Case& c : cases) {
         // A third of the way along the track lands between whole values
@@ -186,7 +171,7 @@ TEST(ControlsPanel, SlidersStoreTheirValuesUnrounded)
 
 TEST(ControlsPanel, TogglesInvertTheirSettingAndShowItInIconAndColour)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     IconButton* guides = r.panel()->guidesToggle();
     IconButton* autoResize = r.panel()->autoResizeToggle();
     EXPECT_EQ(guides->icon(), icons::gridOn);
@@ -195,22 +180,22 @@ TEST(ControlsPanel, TogglesInvertTheirSettingAndShowItInIconAndColour)
     EXPECT_EQ(autoResize->color(), QColor::fromRgba(kTeal));
 
     r.click(guides);
-    EXPECT_FALSE(r.state()._showGuides);
+    EXPECT_FALSE(r.state().showGuides());
     EXPECT_EQ(guides->icon(), icons::gridOff);
     EXPECT_EQ(guides->color(), kOff);
     EXPECT_EQ(kOff.alpha(), 138);
     r.click(guides);
-    EXPECT_TRUE(r.state()._showGuides);
+    EXPECT_TRUE(r.state().showGuides());
     EXPECT_EQ(guides->icon(), icons::gridOn);
     EXPECT_EQ(guides->color(), QColor::fromRgba(kTeal));
 
     r.click(autoResize);
-    EXPECT_FALSE(r.state()._autoResize);
+    EXPECT_FALSE(r.state().autoResize());
     EXPECT_EQ(autoResize->icon(), icons::fullscreenExit);
     EXPECT_EQ(autoResize->color(), kOff);
-    EXPECT_TRUE(r.state()._showGuides); // each toggle writes its own field
+    EXPECT_TRUE(r.state().showGuides()); // each toggle writes its own field
     QTest::keyClick(autoResize, Qt::Key_Space);
-    EXPECT_TRUE(r.state()._autoResize);
+    EXPECT_TRUE(r.state().autoResize());
     EXPECT_EQ(autoResize->icon(), icons::fullscreen);
 
     // The word display takes the setting in the same rebuild.
@@ -222,45 +207,45 @@ TEST(ControlsPanel, TogglesInvertTheirSettingAndShowItInIconAndColour)
 
 TEST(ControlsPanel, RestartWhilePausedGoesToTheFirstWordAndStaysPaused)
 {
-    Reader r(words(200));
-    r.state()._onTimelineChange(120);
+    Reader r(numberedWords(200));
+    r.state().seekTo(120);
     ASSERT_EQ(r.panel()->counter()->text(), QStringLiteral("Word 120"));
     const int made = r.clocks.made();
     r.click(r.panel()->restart());
-    EXPECT_EQ(r.state()._currentIndex, 0);
+    EXPECT_EQ(r.state().currentIndex(), 0);
     EXPECT_EQ(r.screen->wordDisplay()->word(), QStringLiteral("w0"));
     EXPECT_EQ(r.panel()->percentage()->text(), QStringLiteral("0%"));
     EXPECT_EQ(r.panel()->counter()->text(), QStringLiteral("Word 0"));
-    EXPECT_FALSE(r.state()._isPlaying);
-    EXPECT_TRUE(r.state()._controlsVisible);
+    EXPECT_FALSE(r.state().isPlaying());
+    EXPECT_TRUE(r.state().controlsVisible());
     EXPECT_EQ(r.clocks.made(), made);
     EXPECT_EQ(r.clocks.running(), 0);
 
-    r.state()._dismissControlsAndPlay();
+    r.state().dismissControlsAndPlay();
     r.clocks.advance(200);
-    EXPECT_EQ(r.state()._currentIndex, 1);
+    EXPECT_EQ(r.state().currentIndex(), 1);
 }
 
 TEST(ControlsPanel, ARateChangeWhilePausedOnlyStoresTheRate)
 {
-    Reader r(words(50));
-    r.state()._onTimelineChange(7);
+    Reader r(numberedWords(50));
+    r.state().seekTo(7);
     const int made = r.clocks.made();
     Slider* rate = r.panel()->rate();
     QTest::keyClick(rate, Qt::Key_End);
-    EXPECT_EQ(r.state()._wpm, 1000.0);
+    EXPECT_EQ(r.state().wpm(), 1000.0);
     EXPECT_TRUE(shows(r.panel(), QStringLiteral("1000 RATE")));
-    EXPECT_FALSE(r.state()._isPlaying);
-    EXPECT_TRUE(r.state()._controlsVisible);
-    EXPECT_EQ(r.state()._currentIndex, 7);
+    EXPECT_FALSE(r.state().isPlaying());
+    EXPECT_TRUE(r.state().controlsVisible());
+    EXPECT_EQ(r.state().currentIndex(), 7);
     EXPECT_EQ(r.clocks.made(), made);
     EXPECT_EQ(r.clocks.running(), 0);
 
-    r.state()._dismissControlsAndPlay();
+    r.state().dismissControlsAndPlay();
     ASSERT_NE(r.state().clock(), nullptr);
     EXPECT_EQ(r.state().clock()->periodMs(), 60);
     r.clocks.advance(60);
-    EXPECT_EQ(r.state()._currentIndex, 8);
+    EXPECT_EQ(r.state().currentIndex(), 8);
 }
 
 TEST(ControlsPanel, OnlyTheTimelineAndRateReachTheClock)
@@ -276,35 +261,35 @@ TEST(ControlsPanel, OnlyTheTimelineAndRateReachTheClock)
     };
     for (const Action& a : actions) {
         // Paused: nothing starts.
-        Reader paused(words(50));
-        paused.state()._onTimelineChange(5);
+        Reader paused(numberedWords(50));
+        paused.state().seekTo(5);
         const int made = paused.clocks.made();
         a.run(paused);
         EXPECT_EQ(paused.clocks.made(), made) << a.name;
         EXPECT_EQ(paused.clocks.running(), 0) << a.name;
-        EXPECT_FALSE(paused.state()._isPlaying) << a.name;
-        EXPECT_TRUE(paused.state()._controlsVisible) << a.name;
+        EXPECT_FALSE(paused.state().isPlaying()) << a.name;
+        EXPECT_TRUE(paused.state().controlsVisible()) << a.name;
 
         // Playing: the running clock is neither stopped nor restarted, so the
         // shown word keeps its interval.
-        Reader playing(words(50));
-        playing.state()._dismissControlsAndPlay();
+        Reader playing(numberedWords(50));
+        playing.state().dismissControlsAndPlay();
         playing.clocks.advance(150);
         const PlaybackClock* clock = playing.state().clock();
         const int madePlaying = playing.clocks.made();
         a.run(playing);
         EXPECT_EQ(playing.state().clock(), clock) << a.name;
         EXPECT_EQ(playing.clocks.made(), madePlaying) << a.name;
-        EXPECT_TRUE(playing.state()._isPlaying) << a.name;
-        EXPECT_FALSE(playing.state()._controlsVisible) << a.name;
-        const qint64 before = playing.state()._currentIndex;
+        EXPECT_TRUE(playing.state().isPlaying()) << a.name;
+        EXPECT_FALSE(playing.state().controlsVisible()) << a.name;
+        const qint64 before = playing.state().currentIndex();
         playing.clocks.advance(50);
-        EXPECT_EQ(playing.state()._currentIndex, before + 1) << a.name;
+        EXPECT_EQ(playing.state().currentIndex(), before + 1) << a.name;
     }
 
     // The rate restarts a running clock at the new interval.
-    Reader playing(words(50));
-    playing.state()._dismissControlsAndPlay();
+    Reader playing(numberedWords(50));
+    playing.state().dismissControlsAndPlay();
     const int made = playing.clocks.made();
     QTest::keyClick(playing.panel()->rate(), Qt::Key_Home);
     EXPECT_EQ(playing.clocks.made(), made + 1);
@@ -314,7 +299,7 @@ TEST(ControlsPanel, OnlyTheTimelineAndRateReachTheClock)
 
 TEST(ControlsPanel, ButtonsAreNamedForAssistiveTechnology)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     ControlsPanel* p = r.panel();
     const struct { QWidget* w; QString name; } cases[] = {
         {p->restart(), QStringLiteral("Restart")},
@@ -331,7 +316,7 @@ TEST(ControlsPanel, ButtonsAreNamedForAssistiveTechnology)
 TEST(ControlsPanel, TabReachesEveryControl)
 {
     for (QSize size : {QSize(1200, 800), QSize(700, 900)}) {
-        Reader r(words(10), size);
+        Reader r(numberedWords(10), size);
         r.screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(r.screen.get()));
         ControlsPanel* p = r.panel();
@@ -374,18 +359,16 @@ TEST(ControlsPanel, NewSessionReturnsToTheUnchangedStartScreen)
     ASSERT_TRUE(reader);
     QApplication::processEvents();
     ReaderScreenState& st = reader->state();
-    st._togglePlayPause();
+    st.togglePlayPause();
     ASSERT_TRUE(st.clockRunning());
-    st._togglePlayPause();
-    st._onTimelineChange(3);
-    st._onSpeedChange(420.0);
-    st.setState([&] {
-        st._showGuides = false;
-        st._highlightColor = 0xFFF2A766;
-        st._fontFamily = QStringLiteral("Lato");
-    });
+    st.togglePlayPause();
+    st.seekTo(3);
+    st.setSpeed(420.0);
+    st.toggleGuides();
+    st.setHighlightColor(0xFFF2A766);
+    st.setFontFamily(QStringLiteral("Lato"));
     // Play again so that the clock runs when the session ends.
-    st._dismissControlsAndPlay();
+    st.dismissControlsAndPlay();
     ASSERT_TRUE(st.clockRunning());
 
     auto* panel = qobject_cast<ControlsPanel*>(reader->controlsContent());
@@ -403,12 +386,12 @@ TEST(ControlsPanel, NewSessionReturnsToTheUnchangedStartScreen)
     auto* again = qobject_cast<ReaderScreen*>(nav->top());
     ASSERT_TRUE(again);
     const ReaderScreenState& fresh = again->state();
-    EXPECT_EQ(fresh._currentIndex, 0);
-    EXPECT_EQ(fresh._wpm, 300.0);
-    EXPECT_TRUE(fresh._showGuides);
-    EXPECT_EQ(fresh._highlightColor, kTeal);
-    EXPECT_EQ(fresh._fontFamily, QStringLiteral("Roboto Mono"));
-    EXPECT_FALSE(fresh._isPlaying);
+    EXPECT_EQ(fresh.currentIndex(), 0);
+    EXPECT_EQ(fresh.wpm(), 300.0);
+    EXPECT_TRUE(fresh.showGuides());
+    EXPECT_EQ(fresh.highlightColor(), kTeal);
+    EXPECT_EQ(fresh.fontFamily(), QStringLiteral("Roboto Mono"));
+    EXPECT_FALSE(fresh.isPlaying());
     EXPECT_FALSE(fresh.clockRunning());
 }
 
@@ -423,25 +406,25 @@ TEST(ControlsPanel, TimelineKeysStepWholeWordsAndATenthOfTheBook)
     };
     for (const auto& step : steps) {
         QTest::keyClick(t, step.key);
-        EXPECT_EQ(two.state()._currentIndex, step.index) << step.key;
+        EXPECT_EQ(two.state().currentIndex(), step.index) << step.key;
         EXPECT_EQ(t->value(), double(step.index));
     }
 
     // 100 words: PageUp moves ten words, an arrow one.
-    Reader hundred(words(100));
+    Reader hundred(numberedWords(100));
     Slider* h = hundred.panel()->timeline();
     h->setFocus(Qt::TabFocusReason);
     QTest::keyClick(h, Qt::Key_PageUp);
-    EXPECT_EQ(hundred.state()._currentIndex, 10);
+    EXPECT_EQ(hundred.state().currentIndex(), 10);
     QTest::keyClick(h, Qt::Key_Up);
-    EXPECT_EQ(hundred.state()._currentIndex, 11);
+    EXPECT_EQ(hundred.state().currentIndex(), 11);
     QTest::keyClick(h, Qt::Key_PageDown);
-    EXPECT_EQ(hundred.state()._currentIndex, 1);
+    EXPECT_EQ(hundred.state().currentIndex(), 1);
 }
 
 TEST(ControlsPanel, ThePositionRowHasOnlyTheGapBeforeRestart)
 {
-    Reader r(words(10));
+    Reader r(numberedWords(10));
     ControlsPanel* p = r.panel();
     QLabel* percent = p->percentage();
     QLabel* counter = p->counter();

@@ -2,8 +2,10 @@
 #include "CloseButton.h"
 #include "GlassContainer.h"
 #include "ManualClock.h"
+#include "NumberedWords.h"
 #include "ReaderScreen.h"
 #include "ReaderStyle.h"
+#include "ShownReader.h"
 #include "SidePanel.h"
 #include "WordDisplay.h"
 
@@ -12,31 +14,17 @@
 
 using namespace tevilo;
 using tevilo::testing::ManualClocks;
+using tevilo::testing::numberedWords;
+using tevilo::testing::ShownReader;
 
 namespace {
 
-QString words(int n)
-{
-    QStringList w;
-    for (int i = 0; i < n; ++i)
-        w << QStringLiteral("w%1").arg(i);
-    return w.join(QLatin1Char(' '));
-}
-
-struct Reader {
-    Reader(int width, int height, const QString& text = words(200))
+struct Reader : ShownReader {
+    Reader(int width, int height, const QString& text = numberedWords(200))
+        : ShownReader(text, QSize(width, height))
     {
-        Animations::setEnabled(false);
-        screen = std::make_unique<ReaderScreen>(text, clocks.factory());
-        screen->resize(width, height);
-        screen->show();
-        QApplication::processEvents();
     }
-    ReaderScreenState& state() { return screen->state(); }
     void tapAt(QPoint p) { QTest::mouseClick(screen.get(), Qt::LeftButton, {}, p); }
-
-    ManualClocks clocks;
-    std::unique_ptr<ReaderScreen> screen;
 };
 
 } // namespace
@@ -58,8 +46,8 @@ TEST(ReaderLayout, BottomPanelHeightFollowsTheWindow)
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(readerstyle::portraitControlsHeight(c.height), c.panel) << c.height;
     Reader r(600, 800);
-    r.state()._togglePlayPause();
-    r.state()._togglePlayPause();
+    r.state().togglePlayPause();
+    r.state().togglePlayPause();
     EXPECT_EQ(r.screen->controlsArea()->geometry(), QRect(0, 800 - 336, 600, 336));
 }
 
@@ -68,7 +56,7 @@ TEST(ReaderLayout, ProgressBarFillsIndexOverCount)
     Reader r(1000, 700);
     const struct { double index; double width; } cases[] = {{0, 0.0}, {100, 500.0}, {199, 995.0}};
     for (const auto& c : cases) {
-        r.state()._onTimelineChange(c.index);
+        r.state().seekTo(c.index);
         EXPECT_DOUBLE_EQ(r.screen->progressWidth(), c.width) << c.index;
     }
 }
@@ -81,16 +69,16 @@ TEST(ReaderLayout, ControlsSlideInWhenPausedAndOutWhenPlaying)
         EXPECT_FALSE(area->isVisible()); // just opened: hidden, without a slide
         EXPECT_EQ(r.screen->closeOpacity(), 0.0);
         r.tapAt({100, 100});
-        EXPECT_TRUE(r.state()._isPlaying);
+        EXPECT_TRUE(r.state().isPlaying());
         r.tapAt({100, 100});
-        EXPECT_TRUE(r.state()._controlsVisible);
+        EXPECT_TRUE(r.state().controlsVisible());
         EXPECT_TRUE(area->isVisible());
         EXPECT_EQ(r.screen->closeOpacity(), 1.0);
         if (width > 800) {
             EXPECT_EQ(area->geometry(), QRect(width - 350, 0, 350, 800));
         }
         r.tapAt({100, 100}); // a tap while paused resumes
-        EXPECT_TRUE(r.state()._isPlaying);
+        EXPECT_TRUE(r.state().isPlaying());
         EXPECT_FALSE(area->isVisible());
     }
 }
@@ -99,8 +87,8 @@ TEST(ReaderLayout, TicksInTheTallArrangementFollowTheControls)
 {
     Reader tall(700, 800);
     EXPECT_FALSE(tall.screen->reticle().showTicks);
-    tall.state()._togglePlayPause();
-    tall.state()._togglePlayPause();
+    tall.state().togglePlayPause();
+    tall.state().togglePlayPause();
     EXPECT_TRUE(tall.screen->reticle().showTicks);
     Reader wide(1200, 800);
     EXPECT_TRUE(wide.screen->reticle().showTicks);
@@ -110,18 +98,18 @@ TEST(ReaderLayout, TransparentCloseButtonKeepsPlaying)
 {
     Reader r(1200, 800);
     r.tapAt({100, 100});
-    ASSERT_TRUE(r.state()._isPlaying);
+    ASSERT_TRUE(r.state().isPlaying());
     r.clocks.advance(150);
     CloseButton* close = r.screen->closeButton();
     EXPECT_EQ(r.screen->closeOpacity(), 0.0);
     QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
-    EXPECT_TRUE(r.state()._isPlaying);
-    EXPECT_FALSE(r.state()._controlsVisible);
+    EXPECT_TRUE(r.state().isPlaying());
+    EXPECT_FALSE(r.state().controlsVisible());
     // the clock restarted: a fresh full interval for the shown word
     r.clocks.advance(199);
-    EXPECT_EQ(r.state()._currentIndex, 0);
+    EXPECT_EQ(r.state().currentIndex(), 0);
     r.clocks.advance(1);
-    EXPECT_EQ(r.state()._currentIndex, 1);
+    EXPECT_EQ(r.state().currentIndex(), 1);
 }
 
 TEST(ReaderLayout, TapsOnTheShownControlsNeverReachTheReadingArea)
@@ -130,26 +118,26 @@ TEST(ReaderLayout, TapsOnTheShownControlsNeverReachTheReadingArea)
         Reader r(width, 800);
         r.tapAt({100, 100});
         r.tapAt({100, 100});
-        ASSERT_TRUE(r.state()._controlsVisible);
+        ASSERT_TRUE(r.state().controlsVisible());
         QWidget* area = r.screen->controlsArea();
         QWidget* target = area->childAt(area->width() / 2, area->height() - 20);
         QTest::mouseClick(target ? target : area, Qt::LeftButton, {},
                           (target ? target : area)->mapFrom(area, QPoint(area->width() / 2, area->height() - 20)));
-        EXPECT_TRUE(r.state()._controlsVisible) << width;
-        EXPECT_FALSE(r.state()._isPlaying) << width;
+        EXPECT_TRUE(r.state().controlsVisible()) << width;
+        EXPECT_FALSE(r.state().isPlaying()) << width;
     }
 }
 
 TEST(ReaderLayout, ChangingArrangementKeepsTheState)
 {
     Reader r(1200, 800);
-    r.state()._togglePlayPause();
-    r.state()._togglePlayPause();
-    r.state()._onTimelineChange(42);
+    r.state().togglePlayPause();
+    r.state().togglePlayPause();
+    r.state().seekTo(42);
     r.screen->resize(600, 800);
     QApplication::processEvents();
     EXPECT_FALSE(r.screen->isWide());
-    EXPECT_EQ(r.state()._currentIndex, 42);
+    EXPECT_EQ(r.state().currentIndex(), 42);
     EXPECT_TRUE(r.screen->controlsArea()->isVisible()); // in place at once
     EXPECT_EQ(r.screen->controlsArea()->y(), 800 - 336);
 }
@@ -158,11 +146,11 @@ TEST(ReaderLayout, GuidesFadeWithTheSetting)
 {
     Animations::setEnabled(true);
     ManualClocks clocks;
-    ReaderScreen screen(words(10), clocks.factory());
+    ReaderScreen screen(numberedWords(10), clocks.factory());
     screen.resize(1000, 700);
     screen.show();
     EXPECT_EQ(screen.guideOpacity(), 1.0); // the first build does not fade
-    screen.state().setState([&] { screen.state()._showGuides = false; });
+    screen.state().toggleGuides();
     // The guides pass through partial opacity on their way out, however late
     // a loaded machine delivers the animation's frames.
     bool sawPartial = false;
@@ -181,8 +169,8 @@ TEST(ReaderLayout, GuidesFadeWithTheSetting)
 TEST(ReaderLayout, WordIsCentredInTheWholeArea)
 {
     Reader r(1200, 800);
-    r.state()._togglePlayPause();
-    r.state()._togglePlayPause(); // the side panel is shown; the word stays put
+    r.state().togglePlayPause();
+    r.state().togglePlayPause(); // the side panel is shown; the word stays put
     const QRectF box = r.screen->wordDisplay()->wordBox();
     EXPECT_DOUBLE_EQ(box.center().y() + r.screen->wordDisplay()->y(), 400.0);
     EXPECT_EQ(r.screen->wordDisplay()->width(), 1200);
@@ -211,14 +199,14 @@ TEST(ReaderLayout, ProgressBarTakesAPickedColourAtOnce)
 {
     for (int width : {1200, 700}) {
         Reader r(width, 800);
-        r.state()._togglePlayPause();
-        r.state()._togglePlayPause();
-        r.state()._onTimelineChange(100);
+        r.state().togglePlayPause();
+        r.state().togglePlayPause();
+        r.state().seekTo(100);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(r.screen.get()));
         QApplication::processEvents();
         PaintedArea painted;
         r.screen->installEventFilter(&painted);
-        r.state().setState([&] { r.state()._highlightColor = 0xFFFF5252; });
+        r.state().setHighlightColor(0xFFFF5252);
         QTRY_VERIFY(painted.region.intersects(QRect(0, 0, width / 2, 2)));
         // And it is drawn in the new colour.
         const QImage shot = r.screen->grab().toImage();
@@ -233,11 +221,11 @@ TEST(ReaderLayout, ProgressBarTakesAPickedColourAtOnce)
 TEST(ReaderLayout, SidePanelCastsItsShadowBesideIt)
 {
     Reader r(1200, 700);
-    r.state()._togglePlayPause();
-    r.state()._togglePlayPause();
-    ASSERT_TRUE(r.state()._controlsVisible);
+    r.state().togglePlayPause();
+    r.state().togglePlayPause();
+    ASSERT_TRUE(r.state().controlsVisible());
     const QImage shown = r.screen->grab().toImage();
-    r.state()._togglePlayPause(); // the panel goes; the same background shows
+    r.state().togglePlayPause(); // the panel goes; the same background shows
     const QImage hidden = r.screen->grab().toImage();
     const int edge = r.screen->width() - 350;
     const int y = 650; // below the guides and the word
@@ -256,8 +244,8 @@ TEST(ReaderLayout, SidePanelCastsItsShadowBesideIt)
 TEST(ReaderLayout, BottomPanelKeepsItsScrollBarInsideTheRoundedCorner)
 {
     Reader r(420, 700);
-    r.state()._togglePlayPause();
-    r.state()._togglePlayPause();
+    r.state().togglePlayPause();
+    r.state().togglePlayPause();
     QWidget* panel = r.screen->controlsArea();
     ASSERT_TRUE(panel->isVisible());
     const QImage shot = r.screen->grab().toImage();

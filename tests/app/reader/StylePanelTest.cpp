@@ -10,6 +10,7 @@
 #include "ManualClock.h"
 #include "RaisedButton.h"
 #include "ReaderScreen.h"
+#include "ShownReader.h"
 #include "Slider.h"
 #include "StylePanel.h"
 #include "Switch.h"
@@ -25,6 +26,7 @@
 
 using namespace tevilo;
 using tevilo::testing::ManualClocks;
+using tevilo::testing::ShownReader;
 
 namespace {
 
@@ -34,19 +36,12 @@ constexpr QRgb kYellow = 0xFFD9D36C;
 
 // A paused reader with its controls shown, wide (the inline section) or tall
 // (the "STYLE SETTINGS" button and the sheet).
-struct Reader {
+struct Reader : ShownReader {
     explicit Reader(QSize size)
+        : ShownReader(QStringLiteral("alpha beta gamma delta"), size)
     {
-        Animations::setEnabled(false);
-        screen = std::make_unique<ReaderScreen>(QStringLiteral("alpha beta gamma delta"), clocks.factory());
-        screen->resize(size);
-        screen->show();
-        QApplication::processEvents();
-        state()._togglePlayPause();
-        state()._togglePlayPause();
+        pauseWithControls();
     }
-    ReaderScreenState& state() { return screen->state(); }
-    ControlsPanel* panel() { return qobject_cast<ControlsPanel*>(screen->controlsContent()); }
     StylePanel* inlineStyle() { return panel()->inlineStyle(); }
     StyleChoices* openInline()
     {
@@ -61,10 +56,15 @@ struct Reader {
         return screen->findChild<BottomSheet*>();
     }
     Dialog* dialog() { return screen->findChild<Dialog*>(); }
-
-    ManualClocks clocks;
-    std::unique_ptr<ReaderScreen> screen;
 };
+
+// The colour picker that a dialog shows, within its content or as it.
+ColorPicker* pickerIn(Dialog* dialog)
+{
+    if (auto* picker = dialog->content()->findChild<ColorPicker*>())
+        return picker;
+    return qobject_cast<ColorPicker*>(dialog->content());
+}
 
 // The choices in the sheet's present content (each choice rebuilds it).
 StyleChoices* choicesIn(BottomSheet* sheet)
@@ -138,7 +138,7 @@ TEST(StylePanel, DefaultsInBothPresentations)
             colours << s->color().rgba();
         EXPECT_EQ(colours, StylePanel::presets());
         EXPECT_EQ(ringed(c), QList<QRgb>{kTeal});
-        EXPECT_EQ(c->fontList()->families(), wide.state()._fontFamilies);
+        EXPECT_EQ(c->fontList()->families(), wide.state().fontFamilies());
         EXPECT_EQ(c->fontList()->selectedFamily(), QStringLiteral("Roboto Mono"));
         EXPECT_EQ(c->fontList()->accent(), QColor::fromRgba(kTeal));
         EXPECT_FALSE(c->boldSwitch()->isChecked());
@@ -167,13 +167,11 @@ TEST(StylePanel, PickedColoursRingTheirPresetOrNoneAndKeepTheirAlpha)
         click(choices->customColor());
         Dialog* dialog = r.dialog();
         ASSERT_TRUE(dialog) << c.what;
-        auto* picker = dialog->content()->findChild<ColorPicker*>();
-        if (!picker)
-            picker = qobject_cast<ColorPicker*>(dialog->content());
+        ColorPicker* picker = pickerIn(dialog);
         ASSERT_TRUE(picker) << c.what;
         // The picker reports a colour as the user's pick.
         Q_EMIT picker->colorChanged(QColor::fromRgba(c.picked));
-        EXPECT_EQ(r.state()._highlightColor, c.picked) << c.what;
+        EXPECT_EQ(r.state().highlightColor(), c.picked) << c.what;
         choices = r.inlineStyle()->choices();
         EXPECT_EQ(ringed(choices), c.preset ? QList<QRgb>{c.picked} : QList<QRgb>{}) << c.what;
         expectAccents(r, choices, c.picked);
@@ -197,9 +195,9 @@ TEST(StylePanel, InlineSectionStartsClosedAndKeepsItsStateAcrossRebuilds)
     // Rebuilds of the reader: a setting, a play and a pause, a resize that
     // keeps the arrangement.
     click(r.panel()->guidesToggle());
-    r.state()._togglePlayPause();
+    r.state().togglePlayPause();
     r.clocks.advance(200);
-    r.state()._togglePlayPause();
+    r.state().togglePlayPause();
     r.screen->resize(1300, 800);
     QApplication::processEvents();
     EXPECT_EQ(r.inlineStyle()->section(), section);
@@ -208,7 +206,7 @@ TEST(StylePanel, InlineSectionStartsClosedAndKeepsItsStateAcrossRebuilds)
 
     // A swatch tap rings at once and keeps the section open.
     click(r.inlineStyle()->choices()->swatches()[3]);
-    EXPECT_EQ(r.state()._highlightColor, kYellow);
+    EXPECT_EQ(r.state().highlightColor(), kYellow);
     EXPECT_TRUE(section->isOpen());
     EXPECT_EQ(ringed(r.inlineStyle()->choices()), QList<QRgb>{kYellow});
     EXPECT_EQ(section->arrowColor(), QColor::fromRgba(kYellow));
@@ -225,10 +223,10 @@ TEST(StylePanel, InlineChoicesWriteTheRecord)
     Reader r({1200, 800});
     StyleChoices* c = r.openInline();
     click(c->boldSwitch()->switchControl());
-    EXPECT_TRUE(r.state()._boldAnchor);
+    EXPECT_TRUE(r.state().boldAnchor());
     EXPECT_TRUE(r.inlineStyle()->choices()->boldSwitch()->isChecked());
     chooseFamily(r.inlineStyle()->choices()->fontList(), QStringLiteral("Oswald"));
-    EXPECT_EQ(r.state()._fontFamily, QStringLiteral("Oswald"));
+    EXPECT_EQ(r.state().fontFamily(), QStringLiteral("Oswald"));
     EXPECT_EQ(r.inlineStyle()->choices()->fontList()->selectedFamily(), QStringLiteral("Oswald"));
     EXPECT_EQ(r.screen->wordDisplay()->style().fontFamily, QStringLiteral("Oswald"));
     EXPECT_TRUE(r.screen->wordDisplay()->style().boldAnchor);
@@ -240,9 +238,9 @@ TEST(StylePanel, InlineFontListHeightFollowsTheWindow)
         {{1000, 600}, 144.0}, {{1000, 300}, 90.0}, {{1400, 900}, 180.0}, {{900, 1000}, 150.0}, {{1000, 1000}, 150.0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(StylePanel::_inlineStyleFontListHeight(c.window), c.height) << c.window.width() << "x" << c.window.height();
+        EXPECT_DOUBLE_EQ(StylePanel::inlineFontListHeight(c.window), c.height) << c.window.width() << "x" << c.window.height();
     // The insets come off the height first.
-    EXPECT_DOUBLE_EQ(StylePanel::_inlineStyleFontListHeight(QSize(1000, 650), QMargins(0, 30, 0, 20)), 144.0);
+    EXPECT_DOUBLE_EQ(StylePanel::inlineFontListHeight(QSize(1000, 650), QMargins(0, 30, 0, 20)), 144.0);
 
     // The open section's list follows the window as it is resized.
     Reader r({1000, 600});
@@ -288,21 +286,21 @@ TEST(StylePanel, SheetChoicesTakeEffectAtOnceAndTheSheetMarksThem)
     QPointer<BottomSheet> alive(sheet);
 
     click(choicesIn(sheet)->swatches()[3]);
-    EXPECT_EQ(r.state()._highlightColor, kYellow);
+    EXPECT_EQ(r.state().highlightColor(), kYellow);
     EXPECT_EQ(ringed(choicesIn(sheet)), QList<QRgb>{kYellow});
     expectAccents(r, choicesIn(sheet), kYellow);
 
     chooseFamily(choicesIn(sheet)->fontList(), QStringLiteral("Oswald"));
-    EXPECT_EQ(r.state()._fontFamily, QStringLiteral("Oswald"));
+    EXPECT_EQ(r.state().fontFamily(), QStringLiteral("Oswald"));
     EXPECT_EQ(choicesIn(sheet)->fontList()->selectedFamily(), QStringLiteral("Oswald"));
     EXPECT_EQ(r.screen->wordDisplay()->style().fontFamily, QStringLiteral("Oswald"));
 
     click(choicesIn(sheet)->boldSwitch()->switchControl());
-    EXPECT_TRUE(r.state()._boldAnchor);
+    EXPECT_TRUE(r.state().boldAnchor());
     EXPECT_TRUE(choicesIn(sheet)->boldSwitch()->isChecked());
     EXPECT_TRUE(r.screen->wordDisplay()->style().boldAnchor);
     click(choicesIn(sheet)->boldSwitch()->switchControl());
-    EXPECT_FALSE(r.state()._boldAnchor);
+    EXPECT_FALSE(r.state().boldAnchor());
 
     QApplication::processEvents();
     EXPECT_TRUE(alive);
@@ -312,7 +310,7 @@ TEST(StylePanel, SheetChoicesTakeEffectAtOnceAndTheSheetMarksThem)
 TEST(StylePanel, SheetCloseButtonLeavesTheRecordAsItWas)
 {
     Reader r({700, 800});
-    r.state()._onTimelineChange(2);
+    r.state().seekTo(2);
     QPointer<BottomSheet> sheet = r.openSheet();
     ASSERT_TRUE(sheet);
     QWidget* panelBefore = r.panel();
@@ -326,9 +324,9 @@ TEST(StylePanel, SheetCloseButtonLeavesTheRecordAsItWas)
     QTest::qWait(10);
     EXPECT_FALSE(sheet);
     EXPECT_EQ(WordStyle::fromState(r.state()), before);
-    EXPECT_EQ(r.state()._currentIndex, 2);
-    EXPECT_TRUE(r.state()._controlsVisible);
-    EXPECT_FALSE(r.state()._isPlaying);
+    EXPECT_EQ(r.state().currentIndex(), 2);
+    EXPECT_TRUE(r.state().controlsVisible());
+    EXPECT_FALSE(r.state().isPlaying());
     EXPECT_EQ(r.panel(), panelBefore);
     EXPECT_TRUE(r.screen->controlsArea()->isVisible());
 }
@@ -342,9 +340,7 @@ TEST(StylePanel, ColourDialogFromTheSheetWritesEachPickAndLeavesTheSheetOpen)
     QPointer<Dialog> dialog = r.dialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->title(), QStringLiteral("Pick a color"));
-    auto* picker = dialog->content()->findChild<ColorPicker*>();
-    if (!picker)
-        picker = qobject_cast<ColorPicker*>(dialog->content());
+    ColorPicker* picker = pickerIn(dialog);
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->color().rgba(), kTeal); // starts at the present colour
 
@@ -355,16 +351,16 @@ TEST(StylePanel, ColourDialogFromTheSheetWritesEachPickAndLeavesTheSheetOpen)
     // Two picks in the plane, one on the opacity bar: each is written at once.
     QWidget* plane = picker->plane();
     for (QPoint at : {QPoint(plane->width() / 4, plane->height() / 3), QPoint(plane->width() * 3 / 4, plane->height() / 5)}) {
-        const QRgb before = r.state()._highlightColor;
+        const QRgb before = r.state().highlightColor();
         click(plane, at);
-        EXPECT_NE(r.state()._highlightColor, before);
-        EXPECT_EQ(r.state()._highlightColor, picker->color().rgba());
-        expectAccents(r, choicesIn(sheet), r.state()._highlightColor);
+        EXPECT_NE(r.state().highlightColor(), before);
+        EXPECT_EQ(r.state().highlightColor(), picker->color().rgba());
+        expectAccents(r, choicesIn(sheet), r.state().highlightColor());
         EXPECT_EQ(ringed(choicesIn(sheet)), QList<QRgb>{});
     }
     Slider* opacity = picker->alphaSlider();
     click(opacity, {opacity->width() / 2, opacity->height() / 2});
-    const QRgb picked = r.state()._highlightColor;
+    const QRgb picked = r.state().highlightColor();
     EXPECT_LT(qAlpha(picked), 0xFF);
     EXPECT_GT(qAlpha(picked), 0);
     EXPECT_EQ(picked, picker->color().rgba());
@@ -377,7 +373,7 @@ TEST(StylePanel, ColourDialogFromTheSheetWritesEachPickAndLeavesTheSheetOpen)
     EXPECT_FALSE(dialog);
     ASSERT_TRUE(sheet);
     EXPECT_FALSE(sheet->isClosing());
-    EXPECT_EQ(r.state()._highlightColor, picked);
+    EXPECT_EQ(r.state().highlightColor(), picked);
     expectAccents(r, choicesIn(sheet), picked);
 }
 
@@ -411,9 +407,7 @@ TEST(StylePanel, ModalLayersHoldTheKeyboardAndGiveItBackToTheRebuiltOpener)
     click(choicesIn(sheet)->customColor());
     QPointer<Dialog> dialog = r.dialog();
     ASSERT_TRUE(dialog);
-    auto* picker = dialog->content()->findChild<ColorPicker*>();
-    if (!picker)
-        picker = qobject_cast<ColorPicker*>(dialog->content());
+    ColorPicker* picker = pickerIn(dialog);
     ASSERT_TRUE(picker);
     // One pick rebuilds the sheet: the "+" that opened the dialog is gone.
     click(picker->plane(), {picker->plane()->width() / 3, picker->plane()->height() / 3});
@@ -436,14 +430,14 @@ TEST(StylePanel, ModalLayersHoldTheKeyboardAndGiveItBackToTheRebuiltOpener)
     }
 
     // Focus forced onto the controls behind comes back, and their keys do nothing.
-    const qint64 index = r.state()._currentIndex;
+    const qint64 index = r.state().currentIndex();
     ControlsPanel* panel = r.panel();
     QSignalSpy newSession(panel->newSession(), &QAbstractButton::clicked);
     panel->timeline()->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(panel->timeline(), Qt::Key_End);
     QTest::keyClick(panel->newSession(), Qt::Key_Space);
     QApplication::processEvents();
-    EXPECT_EQ(r.state()._currentIndex, index);
+    EXPECT_EQ(r.state().currentIndex(), index);
     EXPECT_EQ(newSession.size(), 0);
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_TRUE(sheet->isAncestorOf(QApplication::focusWidget()));
@@ -456,9 +450,7 @@ TEST(StylePanel, ThePickerTurnsWithTheWindowAndFitsTheCard)
     click(r.openInline()->customColor());
     QPointer<Dialog> dialog = r.dialog();
     ASSERT_TRUE(dialog);
-    auto* picker = dialog->content()->findChild<ColorPicker*>();
-    if (!picker)
-        picker = qobject_cast<ColorPicker*>(dialog->content());
+    ColorPicker* picker = pickerIn(dialog);
     ASSERT_TRUE(picker);
     const struct { QSize window; bool landscape; } cases[] = {
         {{1100, 760}, true}, {{600, 900}, false}, {{700, 650}, true}, {{360, 480}, false}, {{490, 480}, true},
@@ -509,7 +501,7 @@ TEST(StylePanel, AChoiceInTheSheetKeepsTheFontListWhereItWas)
     const QPoint pointer = list->viewport()->mapTo(sheet.data(), lato.center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, lato.center());
     QApplication::processEvents();
-    EXPECT_EQ(r.state()._fontFamily, QStringLiteral("Lato"));
+    EXPECT_EQ(r.state().fontFamily(), QStringLiteral("Lato"));
 
     FontList* rebuilt = choicesIn(sheet)->fontList();
     ASSERT_NE(rebuilt, list);

@@ -83,7 +83,7 @@ TEST(WordDisplay, AnchorLetterAdvanceIsCentredOnHalfTheWidthInEveryFamily)
                 const WordStyle style = styleFor(QString::fromUtf16(family), bold, c.autoResize);
                 WordDisplay display;
                 display.resize(c.width, 200);
-                display._buildAlignedWord(c.word, style);
+                display.setWord(c.word, style);
                 const AlignedWord& laid = display.layout();
                 ASSERT_FALSE(laid.isEmpty());
                 EXPECT_EQ(laid.placement().fontSize, 64.0);
@@ -159,7 +159,7 @@ TEST(WordDisplay, InkStaysInsideThePaintedRectangle)
 TEST(WordDisplay, BoxIsTheWidthByOneAndAHalfTimesTheDrawnSize)
 {
     WordDisplay display;
-    display._buildAlignedWord(u"alongside"_qs, WordStyle{});
+    display.setWord(u"alongside"_qs, WordStyle{});
     EXPECT_TRUE(display.hasHeightForWidth());
     EXPECT_EQ(display.heightForWidth(800), 96);
     EXPECT_EQ(display.sizeHint().height(), 96);
@@ -173,7 +173,7 @@ TEST(WordDisplay, BoxIsTheWidthByOneAndAHalfTimesTheDrawnSize)
 
     WordStyle fixed;
     fixed.autoResize = false;
-    display._buildAlignedWord(u"alongside"_qs, fixed);
+    display.setWord(u"alongside"_qs, fixed);
     EXPECT_EQ(display.heightForWidth(quarter), 96);
 }
 
@@ -463,7 +463,7 @@ TEST(WordDisplay, EmptyWordHasNoSizeAndPaintsNothing)
 {
     WordDisplay display;
     display.resize(400, 100);
-    display._buildAlignedWord(QString(), WordStyle{});
+    display.setWord(QString(), WordStyle{});
     EXPECT_EQ(display.sizeHint(), QSize(0, 0));
     EXPECT_EQ(display.heightForWidth(400), 0);
     EXPECT_TRUE(display.paintedRect().isEmpty());
@@ -499,7 +499,7 @@ TEST(WordDisplay, RepaintsOnlyTheWordAndOnlyWhenSomethingChanged)
     screen.resize(1000, 400);
     WordDisplay display(&screen);
     display.setGeometry(0, 0, 1000, 400);
-    display._buildAlignedWord(u"alongside"_qs, WordStyle{});
+    display.setWord(u"alongside"_qs, WordStyle{});
     screen.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
     PaintSpy spy;
@@ -507,14 +507,14 @@ TEST(WordDisplay, RepaintsOnlyTheWordAndOnlyWhenSomethingChanged)
     QApplication::processEvents();
     spy.reset();
 
-    display._buildAlignedWord(u"alongside"_qs, WordStyle{});
+    display.setWord(u"alongside"_qs, WordStyle{});
     QApplication::processEvents();
     EXPECT_EQ(spy.count, 0);
 
     const QRect before = display.paintedRect();
     WordStyle red;
     red.highlightColor = 0xFFFF0000;
-    display._buildAlignedWord(u"of"_qs, red);
+    display.setWord(u"of"_qs, red);
     const QRect after = display.paintedRect();
     QTRY_VERIFY(spy.count > 0);
     // QRegion::contains(QRect) only tests overlap: compare by subtraction.

@@ -22,8 +22,17 @@ class RaisedButton;
 class TextIconButton;
 
 // The start screen's record. The field's text lives in the field itself, the
-// one piece of truth a text field keeps.
-struct HomeScreenState {
+// one piece of truth a text field keeps. Only the screen writes it.
+class HomeScreenState {
+public:
+    bool isProcessing() const { return _isProcessing; }
+    const std::optional<QString>& fullText() const { return _fullText; }
+    bool isPreviewTruncated() const { return _isPreviewTruncated; }
+    const std::optional<QString>& defaultBookText() const { return _defaultBookText; }
+
+private:
+    friend class HomeScreen;
+
     bool _isProcessing = false;
     std::optional<QString> _fullText;
     bool _isPreviewTruncated = false;
@@ -56,29 +65,18 @@ public:
 
     // The text that "START READING" would read now, before the fallback.
     QString currentText() const;
-    // True while "START READING" is disabled.
-    bool _processingText() const;
-
-    void _processText();
-    // The import behind "Import": dialog, checks, extraction, preview.
-    void _pickFile();
-    // Caps an imported text, makes it the working text and fills the field.
-    void _setLoadedContent(const QString& text);
-    // The same with the text already capped and cut (loadImportedText).
-    void _setLoadedContent(const LoadedContent& loaded);
+    // What "START READING" does: opens the reader on the working text, or
+    // on the default book when the text is blank.
+    void startReading() { _processText(); }
     // The import of a file that was dropped on the screen, from the size check on.
     void importDroppedFile(const QString& path);
     // The import of a file named on the command line: the same as a drop.
     void openFile(const QString& path) { importDroppedFile(path); }
-    QWidget* _buildLoadingOverlay();
     QWidget* loadingOverlay() const { return _overlay; }
-    void _showSnackBar(const QString& message);
     void clear();
 
     // The default book's key among the packaged assets.
     static QString defaultBookAsset() { return QStringLiteral(":/assets/text/moby_dick.txt"); }
-    // Loads the default text off the UI thread.
-    void _loadDefaultBook(const QString& assetPath);
 
     MultiLineField* textField() const { return _field; }
     RaisedButton* startButton() const { return _start; }
@@ -100,6 +98,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // True while "START READING" is disabled.
+    bool _processingText() const;
+    void _processText();
+    // The import behind "Import": dialog, checks, extraction, preview.
+    void _pickFile();
+    // Caps an imported text, makes it the working text and fills the field.
+    void _setLoadedContent(const QString& text);
+    // The same with the text already capped and cut (loadImportedText).
+    void _setLoadedContent(const LoadedContent& loaded);
+    QWidget* _buildLoadingOverlay();
+    void _showSnackBar(const QString& message);
+    // Loads the default text off the UI thread.
+    void _loadDefaultBook(const QString& assetPath);
     void _onTextChanged();
     void rebuild();
     void runImport(const PickedFile& file);

@@ -93,7 +93,7 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
 {
     setObjectName(wide ? QStringLiteral("ControlsWide") : QStringLiteral("ControlsTall"));
     ReaderScreenState& st = screen->state();
-    const QColor accent = QColor::fromRgba(st._highlightColor);
+    const QColor accent = QColor::fromRgba(st.highlightColor());
 
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -131,8 +131,8 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
         c->addWidget(slider);
         return c;
     };
-    _rateLabel = makeLabel(rateLabel(st._wpm), 10, 500, colors::strongWhite, 0.5);
-    _scaleLabel = makeLabel(scaleLabel(st._fontSize), 10, 500, colors::strongWhite, 0.5);
+    _rateLabel = makeLabel(rateLabel(st.wpm()), 10, 500, colors::strongWhite, 0.5);
+    _scaleLabel = makeLabel(scaleLabel(st.fontSize()), 10, 500, colors::strongWhite, 0.5);
     _rate = new Slider(QStringLiteral("Rate"), Slider::accentTrack(accent, 6.0));
     _rate->setRange(60.0, 1000.0);
     _rate->setKeySteps(10.0, 100.0);
@@ -190,12 +190,12 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
         row->addWidget(_styleSettings);
         row->addStretch(1);
         stack->addLayout(row);
-        connect(_styleSettings, &QAbstractButton::clicked, screen, [screen] { StylePanel::_showPortraitStyleModal(screen); });
+        connect(_styleSettings, &QAbstractButton::clicked, screen, [screen] { StylePanel::openStyleSheet(screen); });
     }
 
     // Intents: every control writes the record through the screen's state.
-    connect(_timeline, &Slider::valueChanged, this, [&st](double v) { st._onTimelineChange(v); });
-    connect(_rate, &Slider::valueChanged, this, [&st](double v) { st._onSpeedChange(v); });
+    connect(_timeline, &Slider::valueChanged, this, [&st](double v) { st.seekTo(v); });
+    connect(_rate, &Slider::valueChanged, this, [&st](double v) { st.setSpeed(v); });
     connect(_scale, &Slider::valueChanged, this, [&st](double v) { st.setFontSize(v); });
     connect(_aperture, &Slider::valueChanged, this, [&st](double v) { st.setAperture(v); });
     connect(_axis, &Slider::valueChanged, this, [&st](double v) { st.setAxis(v); });
@@ -210,33 +210,33 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
 void ControlsPanel::sync()
 {
     const ReaderScreenState& st = _screen->state();
-    const QColor accent = QColor::fromRgba(st._highlightColor);
-    const qint64 n = st._words.size();
+    const QColor accent = QColor::fromRgba(st.highlightColor());
+    const qint64 n = st.words().size();
 
-    setText(_percent, QString::number(percentRead(st._currentIndex, n)) + QLatin1Char('%'));
-    setText(_counter, QStringLiteral("Word ") + QString::number(st._currentIndex));
+    setText(_percent, QString::number(percentRead(st.currentIndex(), n)) + QLatin1Char('%'));
+    setText(_counter, QStringLiteral("Word ") + QString::number(st.currentIndex()));
     _timeline->setRange(0.0, std::max(0.0, double(n - 1)));
     // The keys step whole words: one, or a tenth of the book.
     _timeline->setKeySteps(1.0, std::max(1.0, double(n) / 10.0));
-    _timeline->setValue(double(st._currentIndex));
+    _timeline->setValue(double(st.currentIndex()));
     _timeline->setSliderStyle(Slider::accentTrack(accent));
-    setText(_rateLabel, rateLabel(st._wpm));
-    setText(_scaleLabel, scaleLabel(st._fontSize));
-    _rate->setValue(st._wpm);
+    setText(_rateLabel, rateLabel(st.wpm()));
+    setText(_scaleLabel, scaleLabel(st.fontSize()));
+    _rate->setValue(st.wpm());
     _rate->setSliderStyle(Slider::accentTrack(accent, 6.0));
-    _scale->setValue(st._fontSize);
+    _scale->setValue(st.fontSize());
     _scale->setSliderStyle(Slider::accentTrack(accent, 6.0));
-    _aperture->setValue(st._aperture);
+    _aperture->setValue(st.aperture());
     _aperture->setSliderStyle(Slider::accentThumb(accent));
-    _axis->setValue(st._axis);
+    _axis->setValue(st.axis());
     _axis->setSliderStyle(Slider::accentThumb(accent));
 
-    _autoResize->setIcon(st._autoResize ? icons::fullscreen : icons::fullscreenExit);
-    _autoResize->setColor(st._autoResize ? accent : QColor::fromRgba(colors::mediumWhite));
-    _guides->setIcon(st._showGuides ? icons::gridOn : icons::gridOff);
-    _guides->setColor(st._showGuides ? accent : QColor::fromRgba(colors::mediumWhite));
-    _autoResize->setChecked(st._autoResize);
-    _guides->setChecked(st._showGuides);
+    _autoResize->setIcon(st.autoResize() ? icons::fullscreen : icons::fullscreenExit);
+    _autoResize->setColor(st.autoResize() ? accent : QColor::fromRgba(colors::mediumWhite));
+    _guides->setIcon(st.showGuides() ? icons::gridOn : icons::gridOff);
+    _guides->setColor(st.showGuides() ? accent : QColor::fromRgba(colors::mediumWhite));
+    _autoResize->setChecked(st.autoResize());
+    _guides->setChecked(st.showGuides());
 
     if (_inlineStyle)
         _inlineStyle->sync();

@@ -50,7 +50,7 @@ ReaderScreen::ReaderScreen(const QString& text, ClockFactory clocks, QWidget* pa
 
     _word = new WordDisplay(this);
     _close = new CloseButton(this);
-    connect(_close, &QAbstractButton::clicked, this, [this] { _state->_dismissControlsAndPlay(); });
+    connect(_close, &QAbstractButton::clicked, this, [this] { _state->dismissControlsAndPlay(); });
 
     connect(_guideOpacity, &AnimatedValue::changed, this, [this] { update(guideRect()); });
     connect(_closeOpacity, &AnimatedValue::changed, _close, &CloseButton::setOpacity);
@@ -71,7 +71,7 @@ bool ReaderScreen::isWideWidth(double width)
 
 double ReaderScreen::_portraitControlsHeight() const
 {
-    return portraitControlsHeight(window() ? window()->height() : height());
+    return readerstyle::portraitControlsHeight(window() ? window()->height() : height());
 }
 
 QWidget* ReaderScreen::controlsArea() const
@@ -189,10 +189,10 @@ void ReaderScreen::resizeEvent(QResizeEvent* event)
         _wide = wide;
         const bool first = !_built;
         _built = true;
-        _panelShown->jumpTo(_state->_controlsVisible ? 1.0 : 0.0);
+        _panelShown->jumpTo(_state->controlsVisible() ? 1.0 : 0.0);
         if (first) {
-            _closeOpacity->jumpTo(_state->_controlsVisible ? 1.0 : 0.0);
-            _guideOpacity->jumpTo(_state->_showGuides ? 1.0 : 0.0);
+            _closeOpacity->jumpTo(_state->controlsVisible() ? 1.0 : 0.0);
+            _guideOpacity->jumpTo(_state->showGuides() ? 1.0 : 0.0);
         }
         buildArrangement();
         rebuild();
@@ -203,7 +203,7 @@ void ReaderScreen::resizeEvent(QResizeEvent* event)
 
 QRect ReaderScreen::guideRect() const
 {
-    return guideRect(_state->_fontSize, _reticle);
+    return guideRect(_state->fontSize(), _reticle);
 }
 
 QRect ReaderScreen::guideRect(double fontSize, const ReticlePainter& reticle) const
@@ -228,31 +228,31 @@ void ReaderScreen::rebuild()
         return;
     const ReaderScreenState& s = *_state;
 
-    _word->_buildAlignedWord(s.currentWord(), WordStyle::fromState(s));
+    _word->setWord(s.currentWord(), WordStyle::fromState(s));
 
     // The bar repaints when it grows or shrinks, and when the highlight
     // colour it is drawn in changes (a colour picked while paused shows at once).
     const double progress = s.progress();
-    if (progress != _shownProgress || s._highlightColor != _shownHighlight) {
+    if (progress != _shownProgress || s.highlightColor() != _shownHighlight) {
         update(progressRect(std::max(progress, _shownProgress)));
         _shownProgress = progress;
-        _shownHighlight = s._highlightColor;
+        _shownHighlight = s.highlightColor();
     }
 
-    const ReticlePainter next(QColor::fromRgba(reticleColor), _wide || s._controlsVisible, 0.5);
-    if (next.shouldRepaint(_reticle) || s._fontSize != _shownFontSize) {
+    const ReticlePainter next(QColor::fromRgba(reticleColor), _wide || s.controlsVisible(), 0.5);
+    if (next.shouldRepaint(_reticle) || s.fontSize() != _shownFontSize) {
         // Both what was drawn and what will be.
-        update(guideRect(_shownFontSize, _reticle).united(guideRect(s._fontSize, next)));
+        update(guideRect(_shownFontSize, _reticle).united(guideRect(s.fontSize(), next)));
         _reticle = next;
-        _shownFontSize = s._fontSize;
+        _shownFontSize = s.fontSize();
     }
-    _guideOpacity->animateTo(s._showGuides ? 1.0 : 0.0);
-    _closeOpacity->animateTo(s._controlsVisible ? 1.0 : 0.0);
-    _panelShown->animateTo(s._controlsVisible ? 1.0 : 0.0);
+    _guideOpacity->animateTo(s.showGuides() ? 1.0 : 0.0);
+    _closeOpacity->animateTo(s.controlsVisible() ? 1.0 : 0.0);
+    _panelShown->animateTo(s.controlsVisible() ? 1.0 : 0.0);
     if (!Animations::enabled())
         placePanels();
     // The panel is off screen while playing; it catches up when it shows.
-    if (auto* panel = qobject_cast<ControlsPanel*>(_controlsContent.data()); panel && (s._controlsVisible || _panelShown->value() > 0.0))
+    if (auto* panel = qobject_cast<ControlsPanel*>(_controlsContent.data()); panel && (s.controlsVisible() || _panelShown->value() > 0.0))
         panel->sync();
 }
 
@@ -273,7 +273,7 @@ void ReaderScreen::paintEvent(QPaintEvent* event)
         p.setRenderHint(QPainter::Antialiasing, false);
         const double cx = width() / 2.0;
         const double cy = height() / 2.0;
-        const double gap = _state->_fontSize * guideGapPerFontSize;
+        const double gap = _state->fontSize() * guideGapPerFontSize;
         const QColor bar = QColor::fromRgba(guideBarColor);
         p.fillRect(QRectF(cx - guideBarWidth / 2, cy - gap / 2 - guideBarHeight, guideBarWidth, guideBarHeight), bar);
         p.fillRect(QRectF(cx - guideBarWidth / 2, cy + gap / 2, guideBarWidth, guideBarHeight), bar);
@@ -284,7 +284,7 @@ void ReaderScreen::paintEvent(QPaintEvent* event)
     // Progress bar along the top edge.
     const double filled = progressWidth();
     if (filled > 0.0 && dirty.top() < progressHeight)
-        p.fillRect(QRectF(0, 0, filled, progressHeight), QColor::fromRgba(_state->_highlightColor));
+        p.fillRect(QRectF(0, 0, filled, progressHeight), QColor::fromRgba(_state->highlightColor()));
 
     // The side panel's shadow falls on the reading area to its left.
     if (_side && _side->isVisible()) {
@@ -292,14 +292,6 @@ void ReaderScreen::paintEvent(QPaintEvent* event)
         p.setClipRect(QRect(0, 0, _side->x(), height()));
         _sideShadow.paint(p, QRectF(_side->geometry()));
     }
-}
-
-void ReaderScreen::onTap()
-{
-    if (_state->_controlsVisible)
-        _state->_dismissControlsAndPlay();
-    else
-        _state->_togglePlayPause();
 }
 
 void ReaderScreen::mousePressEvent(QMouseEvent* event)
@@ -316,7 +308,7 @@ void ReaderScreen::mouseReleaseEvent(QMouseEvent* event)
         return;
     _pressed = false;
     if ((event->position().toPoint() - _pressAt).manhattanLength() <= kTapSlop && rect().contains(event->position().toPoint()))
-        onTap();
+        _state->tapReadingArea();
 }
 
 

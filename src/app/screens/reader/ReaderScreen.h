@@ -40,10 +40,9 @@ public:
 
     bool isWide() const { return _wide; }
     static bool isWideWidth(double width);
-    double _portraitControlsHeight() const;
-
-    // The controls area's content for the arrangement.
-    QWidget* _buildControlsContent(bool wide);
+    // The bottom panel's height in the tall arrangement (the style sheet
+    // takes the same).
+    double portraitControlsHeight() const { return _portraitControlsHeight(); }
 
     WordDisplay* wordDisplay() const { return _word; }
     CloseButton* closeButton() const { return _close; }
@@ -63,6 +62,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    double _portraitControlsHeight() const;
+    // The controls area's content for the arrangement.
+    QWidget* _buildControlsContent(bool wide);
     void rebuild();
     void buildArrangement();
     void placePanels();
@@ -70,7 +72,6 @@ private:
     QRect guideRect() const;
     QRect guideRect(double fontSize, const ReticlePainter& reticle) const;
     QRect progressRect(double fraction) const;
-    void onTap();
 
     std::unique_ptr<ReaderScreenState> _state;
     WordDisplay* _word = nullptr;

@@ -80,7 +80,7 @@ const QList<QRgb>& StylePanel::presets()
 ColorSwatch* StylePanel::_buildColorOptionInline(ReaderScreen* screen, QRgb preset, const std::function<void()>& afterChoice)
 {
     auto* swatch = new ColorSwatch(QColor::fromRgba(preset), colorName(preset));
-    swatch->setSelected(screen->state()._highlightColor == preset);
+    swatch->setSelected(screen->state().highlightColor() == preset);
     QObject::connect(swatch, &QAbstractButton::clicked, screen, [screen, preset, afterChoice] {
         screen->state().setHighlightColor(preset);
         if (afterChoice)
@@ -120,7 +120,7 @@ StyleChoices::StyleChoices(ReaderScreen* screen, Kind kind, std::function<void()
     column->addWidget(caption(QStringLiteral("FONT FAMILY")));
     column->addSpacing(8);
     _fonts = new FontList;
-    _fonts->setFamilies(screen->state()._fontFamilies);
+    _fonts->setFamilies(screen->state().fontFamilies());
     if (kind == Kind::Inline) {
         // The inline list's height comes from the window's size, so it
         // follows the reader as the window is resized.
@@ -159,12 +159,12 @@ bool StyleChoices::eventFilter(QObject* watched, QEvent* event)
 void StyleChoices::sync()
 {
     const ReaderScreenState& st = _screen->state();
-    const QColor accent = QColor::fromRgba(st._highlightColor);
-    _bold->setChecked(st._boldAnchor);
+    const QColor accent = QColor::fromRgba(st.highlightColor());
+    _bold->setChecked(st.boldAnchor());
     _bold->setOnColor(accent);
     for (int i = 0; i < _swatches.size(); ++i)
-        _swatches[i]->setSelected(StylePanel::presets()[i] == st._highlightColor);
-    _fonts->setSelectedFamily(st._fontFamily);
+        _swatches[i]->setSelected(StylePanel::presets()[i] == st.highlightColor());
+    _fonts->setSelectedFamily(st.fontFamily());
     _fonts->setAccent(accent);
 }
 
@@ -177,7 +177,7 @@ StylePanel::StylePanel(ReaderScreen* screen, QWidget* parent)
     _section = new CollapsibleSection(icons::style, QStringLiteral("STYLE"), [screen]() -> QWidget* {
         return new StyleChoices(screen, StyleChoices::Kind::Inline, {});
     });
-    _section->setAccent(QColor::fromRgba(screen->state()._highlightColor));
+    _section->setAccent(QColor::fromRgba(screen->state().highlightColor()));
     layout->addWidget(_section);
 }
 
@@ -188,7 +188,7 @@ StyleChoices* StylePanel::choices() const
 
 void StylePanel::sync()
 {
-    _section->setAccent(QColor::fromRgba(_screen->state()._highlightColor));
+    _section->setAccent(QColor::fromRgba(_screen->state().highlightColor()));
     if (StyleChoices* c = choices())
         c->sync();
 }
@@ -216,7 +216,7 @@ BottomSheet* StylePanel::_showPortraitStyleModal(ReaderScreen* screen)
     style.maxWidth = 100000;
     style.maxHeightFraction = 1.0;
     return BottomSheet::open(screen, [screen](const BottomSheet::Rebuild& rebuild) -> QWidget* {
-        const double h = screen->_portraitControlsHeight();
+        const double h = screen->portraitControlsHeight();
         auto* body = new QWidget;
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
@@ -244,7 +244,7 @@ BottomSheet* StylePanel::_showPortraitStyleModal(ReaderScreen* screen)
         // again for the new one, once the resize has been delivered (the new
         // content watches the screen too and must not join this delivery).
         new ResizeWatch(screen, box, [screen, box, h, rebuild] {
-            if (screen->_portraitControlsHeight() != h)
+            if (screen->portraitControlsHeight() != h)
                 QMetaObject::invokeMethod(box, [rebuild] { rebuild(); }, Qt::QueuedConnection);
         });
         QObject::connect(close, &QAbstractButton::clicked, box, [box] {
@@ -262,7 +262,7 @@ BottomSheet* StylePanel::_showPortraitStyleModal(ReaderScreen* screen)
 void StylePanel::_pickCustomColor(ReaderScreen* screen, const std::function<void()>& afterChange)
 {
     auto* picker = new ColorPicker;
-    picker->setColor(QColor::fromRgba(screen->state()._highlightColor));
+    picker->setColor(QColor::fromRgba(screen->state().highlightColor()));
     picker->setLandscape(ColorPicker::landscapeFor(screen));
     QObject::connect(picker, &ColorPicker::colorChanged, screen, [screen, afterChange](const QColor& c) {
         screen->state().setHighlightColor(c.rgba());

@@ -64,14 +64,23 @@ public:
     StyleChoices* choices() const;
 
     static const QList<QRgb>& presets();
+    // The "APPEARANCE" sheet of the tall arrangement, opened over the screen.
+    static BottomSheet* openStyleSheet(ReaderScreen* screen) { return _showPortraitStyleModal(screen); }
+    // The inline font list's height for a window of that size and insets.
+    static double inlineFontListHeight(QSize window, QMargins insets = {})
+    {
+        return _inlineStyleFontListHeight(window, insets);
+    }
+
+private:
+    friend class StyleChoices;
+
     static ColorSwatch* _buildColorOptionInline(ReaderScreen* screen, QRgb preset, const std::function<void()>& afterChoice);
     static BottomSheet* _showPortraitStyleModal(ReaderScreen* screen);
     static void _pickCustomColor(ReaderScreen* screen, const std::function<void()>& afterChange);
-    // The inline font list's height for a window of that size and insets.
     static double _inlineStyleFontListHeight(QSize window, QMargins insets = {});
     static double _inlineStyleFontListHeight(const QWidget* context);
 
-private:
     ReaderScreen* _screen;
     CollapsibleSection* _section;
 };

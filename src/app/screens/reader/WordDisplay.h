@@ -31,7 +31,7 @@ public:
     // reader's settings. Nothing happens when both are as before; otherwise
     // the word is laid out again and only the old and new painted rectangles
     // are repainted.
-    void _buildAlignedWord(const QString& word, const WordStyle& style);
+    void setWord(const QString& word, const WordStyle& style) { _buildAlignedWord(word, style); }
 
     const QString& word() const { return _word; }
     const WordStyle& style() const { return _style; }
@@ -54,6 +54,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void _buildAlignedWord(const QString& word, const WordStyle& style);
     void relayout();
 
     QString _word;

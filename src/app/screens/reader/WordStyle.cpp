@@ -8,13 +8,13 @@ namespace tevilo {
 WordStyle WordStyle::fromState(const ReaderScreenState& state)
 {
     WordStyle s;
-    s.aperture = state._aperture;
-    s.axis = state._axis;
-    s.fontSize = state._fontSize;
-    s.highlightColor = state._highlightColor;
-    s.fontFamily = state._fontFamily;
-    s.boldAnchor = state._boldAnchor;
-    s.autoResize = state._autoResize;
+    s.aperture = state.aperture();
+    s.axis = state.axis();
+    s.fontSize = state.fontSize();
+    s.highlightColor = state.highlightColor();
+    s.fontFamily = state.fontFamily();
+    s.boldAnchor = state.boldAnchor();
+    s.autoResize = state.autoResize();
     return s;
 }
 

@@ -31,17 +31,18 @@ struct WordStyle
 
     static WordStyle fromState(const ReaderScreenState& state);
 
-    // The style of a piece: the family of this style at the given colour,
-    // size and weight. A weight the family lacks falls back to the nearest
-    // one it ships (Roboto Mono and Oswald draw 900 as 700).
-    WordTextStyle _getFontStyle(const QColor& colour, double size, int fontWeight = 400) const;
-
     // Prefix and tail: white at alpha 77 (opacity 0.3), regular weight.
     WordTextStyle dimStyle(double size) const;
     // Anchor letter and run: the highlight colour, heavy when boldAnchor.
     WordTextStyle anchorStyle(double size) const;
 
     friend bool operator==(const WordStyle&, const WordStyle&) = default;
+
+private:
+    // The style of a piece: the family of this style at the given colour,
+    // size and weight. A weight the family lacks falls back to the nearest
+    // one it ships (Roboto Mono and Oswald draw 900 as 700).
+    WordTextStyle _getFontStyle(const QColor& colour, double size, int fontWeight = 400) const;
 };
 
 } // namespace tevilo
