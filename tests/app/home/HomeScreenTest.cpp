@@ -152,16 +152,17 @@ TEST(HomeScreen, TheHintWrapsWithinTheFieldAtTheNarrowestWindow)
     Shell s(missingAsset());
     s.root.resize(360, 480);
     s.nav->resize(s.root.size());
-    QTest::qWait(50);
     MultiLineField* field = s.home->textField();
     ASSERT_TRUE(field->text().isEmpty());
     // The hint as the field wraps it, inside the field's own width.
     const QString hint = QStringLiteral("Paste text or import file (TXT, MD, PDF, EPUB)...");
     const QFontMetrics fm(field->font());
-    const int width = field->viewport()->width() - 6;
-    const QRect needed = fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, hint);
-    EXPECT_GT(needed.height(), fm.lineSpacing()); // it does wrap at this width
-    EXPECT_GE(field->viewport()->height(), needed.height());
+    auto needed = [&] {
+        return fm.boundingRect(QRect(0, 0, field->viewport()->width() - 6, 10000), Qt::TextWordWrap, hint);
+    };
+    // The field grows once the layout has settled, however late that is.
+    QTRY_VERIFY_WITH_TIMEOUT(field->viewport()->height() >= needed().height(), 5000);
+    EXPECT_GT(needed().height(), fm.lineSpacing()); // it does wrap at this width
     EXPECT_LE(field->mapTo(&s.root, QPoint(field->width(), 0)).x(), s.root.width());
 }
 
