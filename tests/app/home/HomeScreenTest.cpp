@@ -213,3 +213,18 @@ TEST(HomeScreen, DroppedTextGoesIntoTheFieldAndAnUnknownFileIsRefused)
         EXPECT_EQ(s.home->textField()->text(), QStringLiteral("words to read"));
     }
 }
+
+// A loaded text fills the field and the card grows to fit it at once, before
+// the next frame, so that the screen shows the new text in a card already of
+// its new size rather than for a frame in the old one.
+TEST(HomeScreen, ALoadedTextArrivesWithTheFieldAlreadyGrownToIt)
+{
+    Shell s(missingAsset());
+    s.waitForBook();
+    QTest::qWait(50);
+    MultiLineField* field = s.home->textField();
+    const int before = field->height();
+    s.home->_setLoadedContent(QStringLiteral("a line of the book\n").repeated(40));
+    EXPECT_EQ(field->height(), field->largestHeight());
+    EXPECT_GT(field->height(), before);
+}

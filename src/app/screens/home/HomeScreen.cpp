@@ -1,5 +1,6 @@
 #include "HomeScreen.h"
 
+#include "BackgroundRelease.h"
 #include "DocumentImport.h"
 #include "FileOpenDialog.h"
 #include "FontLoader.h"
@@ -34,6 +35,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace tevilo {
 namespace {
@@ -266,6 +268,8 @@ void HomeScreen::_onTextChanged()
 
 void HomeScreen::clear()
 {
+    if (_state._fullText)
+        releaseInBackground(*std::exchange(_state._fullText, std::nullopt));
     setState([this](HomeScreenState& s) {
         s._fullText = QString();
         s._isPreviewTruncated = false;
@@ -327,6 +331,9 @@ void HomeScreen::importDroppedFile(const QString& path)
 
 void HomeScreen::runImport(const PickedFile& file)
 {
+    // An imported text most likely fills the field: the card, grown to its
+    // largest, gets its memory ready while the import runs.
+    _card->reserveForHeight(_card->height() + _field->largestHeight() - _field->height());
     auto* watcher = new QFutureWatcher<ImportResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
@@ -334,11 +341,14 @@ void HomeScreen::runImport(const PickedFile& file)
             finishImport();
             return;
         }
-        const ImportResult result = watcher->result();
+        // Taken out of the watcher, so that the extracted text, megabytes
+        // long, is let go on a worker rather than with the watcher.
+        ImportResult result = watcher->future().takeResult();
         if (result.outcome == ImportResult::Outcome::loaded)
             _setLoadedContent(result.content);
         else
             _showSnackBar(result.notice);
+        releaseInBackground(std::move(result));
         finishImport();
     });
     watcher->setFuture(importDocument(file, this));
@@ -359,6 +369,9 @@ void HomeScreen::_setLoadedContent(const LoadedContent& loaded)
 {
     if (loaded.wasTrimmed)
         _showSnackBar(contentTrimmedNotice());
+    // The text this one replaces may be megabytes long.
+    if (_state._fullText)
+        releaseInBackground(*std::exchange(_state._fullText, std::nullopt));
     setState([&](HomeScreenState& s) {
         s._fullText = loaded.fullText;
         s._isPreviewTruncated = loaded.isPreviewTruncated;
@@ -368,6 +381,14 @@ void HomeScreen::_setLoadedContent(const LoadedContent& loaded)
         _field->setText(loaded.fieldText);
         _settingField = false;
     });
+    // The field's new height would pass up through the card and the column
+    // one posted request at a time, a frame apart; settled now, the taller
+    // card and the text reach the screen together, with one capture of the
+    // glass beneath.
+    for (QWidget* w : {_field->parentWidget(), static_cast<QWidget*>(_card), _content}) {
+        if (QLayout* l = w->layout())
+            l->activate();
+    }
 }
 
 QWidget* HomeScreen::_buildLoadingOverlay()
@@ -375,6 +396,7 @@ QWidget* HomeScreen::_buildLoadingOverlay()
     if (_state._isProcessing && !_overlay)
         _overlay = new LoadingOverlay(this);
     else if (!_state._isProcessing && _overlay) {
+        _overlay->hide();
         delete _overlay;
         _overlay = nullptr;
     }
