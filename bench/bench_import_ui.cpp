@@ -10,6 +10,7 @@
 #include "FrameTimer.h"
 #include "BenchText.h"
 #include "Target.h"
+#include "UiSteps.h"
 #include "DocumentImport.h"
 #include "GlassContainer.h"
 #include "HomeScreen.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,6 +42,17 @@ long statusKb(const char* key)
             return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+// How long the calling thread has waited, runnable, for a CPU (ns): the
+// second field of its schedstat. A long gap with little of this was the
+// thread blocked (on a lock); with much of it, other threads had the cores.
+long long runQueueWaitNs()
+{
+    QFile f(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return f.readAll().split(' ').value(1).toLongLong();
 }
 
 // Starts the peak resident size (VmHWM) afresh from the present size.
@@ -99,6 +112,8 @@ private:
 };
 
 using tevilo::bench::FrameTimer;
+using tevilo::bench::TimedApplication;
+using tevilo::bench::printSlowSteps;
 
 int glassCaptures(const QWidget* w)
 {
@@ -118,9 +133,11 @@ struct Import
     double finishedAtMs = 0;
     long rssBefore = 0, peak = 0, rssAfter = 0;
     bool loaded = false;
+    double dropAtAppMs = 0; // on the application's step clock
+    double runQueueMs = 0; // the UI thread's wait for a CPU, from the drop on
 };
 
-Import importOnce(QApplication& app, tevilo::HomeScreen& home, const QString& path)
+Import importOnce(TimedApplication& app, tevilo::HomeScreen& home, const QString& path)
 {
     Heartbeat heart;
     Import out;
@@ -130,6 +147,8 @@ Import importOnce(QApplication& app, tevilo::HomeScreen& home, const QString& pa
     heart.start();
     waitMs(app, 20);
     const qint64 dropAt = heart.clock.nsecsElapsed();
+    out.dropAtAppMs = double(app.clock.nsecsElapsed()) / 1e6;
+    const long long waited0 = runQueueWaitNs();
     bool finished = false;
     qint64 finishedAt = 0;
     FrameTimer frames(&home);
@@ -147,6 +166,7 @@ Import importOnce(QApplication& app, tevilo::HomeScreen& home, const QString& pa
     // The queued relayout and the repaint of the preview follow the signal.
     waitMs(app, 300);
     heart.stop();
+    out.runQueueMs = double(runQueueWaitNs() - waited0) / 1e6;
     QObject::disconnect(c);
     home.removeEventFilter(&frames);
     out.longestFrameMs = frames.longest;
@@ -177,7 +197,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
+    app.clock.start();
     tevilo::Theme::instance().applyTo(app);
 
     QTemporaryDir dir;
@@ -226,19 +247,24 @@ int main(int argc, char** argv)
     bool ok = true;
     std::printf("UI thread during a 10 MB import, %s; idle screen reference: longest gap %.2f ms\n", load, idleGap);
     for (const QString& path : files) {
+        app.steps.clear();
+        app.recording = true;
         const Import r = importOnce(app, home, path);
+        app.recording = false;
         std::printf("  %s (%.1f MB): longest gap %.2f ms (%.1fx idle), ending %.0f ms after the drop; "
                     "import finished after %.0f ms; resident %ld kB before, peak %ld kB during (+%ld kB), "
-                    "%ld kB after%s; longest of %d frames %.2f ms, %d glass captures\n",
+                    "%ld kB after%s; longest of %d frames %.2f ms, %d glass captures; the UI thread waited %.1f ms in all for a CPU\n",
                     qPrintable(QFileInfo(path).fileName()), double(QFileInfo(path).size()) / 1e6, r.gapMs,
                     idleGap > 0 ? r.gapMs / idleGap : 0.0, r.gapEndsAtMs, r.finishedAtMs, r.rssBefore, r.peak,
                     r.peak - r.rssBefore, r.rssAfter, r.loaded ? "" : " (NOT LOADED)", r.frames, r.longestFrameMs,
-                    r.captures);
+                    r.captures, r.runQueueMs);
         const QByteArray name = QFileInfo(path).suffix().toUtf8() + " import, " + load;
         ok = tevilo::bench::target(r.loaded && r.gapMs < limit, name.constData(),
                                    "longest gap between 5 ms beats %.2f ms (idle reference %.2f ms; target under %.0f ms)%s",
                                    r.gapMs, idleGap, limit, r.loaded ? "" : ", NOT LOADED")
              && ok;
+        std::printf("   the UI thread's slowest steps from the drop on (with what they held of 1 ms or more):\n");
+        printSlowSteps(app.steps, r.dropAtAppMs, 4);
         home.clear();
         waitMs(app, 100);
     }

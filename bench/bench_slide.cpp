@@ -7,6 +7,7 @@
 // backdrop; the reference is the frames of the word alone while playing.
 #include "FrameTimer.h"
 #include "Target.h"
+#include "UiSteps.h"
 #include "Animations.h"
 #include "GlassContainer.h"
 #include "ReaderScreen.h"
@@ -51,9 +52,18 @@ struct Result
     std::vector<double> word;  // frames of the word alone, playing, panel away
     int slides = 0;
     int captures = -1; // the frosted panel's captures during the slides; -1 without one
+    struct Frame
+    {
+        double ms;
+        int slide, index; // which slide (even ones come in), which frame of it
+    };
+    std::vector<Frame> where;
+    // The UI thread's deliveries during the slides, for the slowest frames.
+    double slidesFrom = 0;
+    std::vector<tevilo::bench::TimedApplication::Step> steps;
 };
 
-Result run(QApplication& app, int width, int height, int cycles)
+Result run(tevilo::bench::TimedApplication& app, int width, int height, int cycles)
 {
     QStringList words;
     for (int i = 0; i < 4000; ++i)
@@ -78,18 +88,27 @@ Result run(QApplication& app, int width, int height, int cycles)
 
     auto* glass = qobject_cast<tevilo::GlassContainer*>(screen.controlsArea());
     int captures = 0;
+    const double slidesFrom = double(app.clock.nsecsElapsed()) / 1e6;
+    app.steps.clear();
+    app.recording = true;
     for (int i = 0; i < 2 * cycles; ++i) {
         const int before = glass ? glass->captureCount() : 0;
+        const size_t first = timer.ms.size();
         timer.recording = true;
         state.togglePlayPause(); // pauses and slides in, then plays and slides out
         waitMs(app, tevilo::readerstyle::panelSlideMs + 60);
         timer.recording = false;
+        for (size_t f = first; f < timer.ms.size(); ++f)
+            out.where.push_back({timer.ms[f], i, int(f - first)});
         if (glass)
             captures += glass->captureCount() - before;
         ++out.slides;
         waitMs(app, 150);
     }
+    app.recording = false;
     out.slide = timer.ms;
+    out.slidesFrom = slidesFrom;
+    out.steps = app.steps;
     if (glass)
         out.captures = captures;
     if (timer.frames == 0)
@@ -108,6 +127,15 @@ void report(const char* name, const Result& r)
         std::printf("glass captures %d (%.1f per slide)\n", r.captures, double(r.captures) / r.slides);
     else
         std::printf("no frosted panel\n");
+    // The slowest frames and where in their slides they fell.
+    std::vector<Result::Frame> worst = r.where;
+    std::sort(worst.begin(), worst.end(), [](const auto& a, const auto& b) { return a.ms > b.ms; });
+    std::printf("    slowest:");
+    for (size_t i = 0; i < std::min<size_t>(5, worst.size()); ++i)
+        std::printf(" %.2f ms (slide %d %s, frame %d)", worst[i].ms, worst[i].slide,
+                    worst[i].slide % 2 ? "out" : "in", worst[i].index);
+    std::printf("\n");
+    tevilo::bench::printSlowSteps(r.steps, r.slidesFrom, 2);
 }
 
 } // namespace
@@ -116,7 +144,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    tevilo::bench::TimedApplication app(argc, argv);
+    app.clock.start();
     tevilo::Theme::instance().applyTo(app);
     tevilo::Animations::setEnabled(true);
 

@@ -6,6 +6,7 @@
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -54,6 +55,26 @@ QList<QWidget*> lowerSiblings(const QWidget* w)
     return out;
 }
 
+// The widgets stacked above `w` in its parent, bottom first.
+QList<QWidget*> higherSiblings(const QWidget* w)
+{
+    QList<QWidget*> out;
+    const QWidget* parent = w->parentWidget();
+    if (!parent)
+        return out;
+    bool above = false;
+    for (QObject* o : parent->children()) {
+        if (o == w) {
+            above = true;
+            continue;
+        }
+        auto* sib = qobject_cast<QWidget*>(o);
+        if (above && sib && !sib->isWindow())
+            out.append(sib);
+    }
+    return out;
+}
+
 // The panel's ancestors up to and including its window, nearest first.
 QList<QWidget*> ancestors(const QWidget* w)
 {
@@ -63,20 +84,75 @@ QList<QWidget*> ancestors(const QWidget* w)
     return out;
 }
 
+// Pages made ready per step while the UI thread idles: about a millisecond's
+// worth of first writes.
+constexpr std::size_t kPageSize = 4096;
+constexpr std::size_t kSpareStep = 64 * kPageSize;
+
+} // namespace
+
 // An image over memory the panel keeps: a new image of a few megabytes
 // would come in fresh pages from the system, and faulting them in costs more
-// than capturing and blurring into them. The memory only ever grows.
-QImage imageOn(std::vector<uchar>& memory, QSize size, qreal dpr)
+// than capturing and blurring into them. The memory only ever grows, into
+// the spare when one large enough is ready.
+QImage GlassContainer::imageOn(Memory& memory, QSize size, qreal dpr)
 {
     const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
-    if (memory.size() < bytes)
-        memory.resize(bytes);
-    QImage img(memory.data(), size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    if (memory.size < bytes) {
+        if (memory.spareSize >= bytes && memory.spareTouched >= memory.spareSize) {
+            memory.data = std::move(memory.spare);
+            memory.size = memory.spareSize;
+        } else {
+            memory.data.reset(new uchar[bytes]);
+            memory.size = bytes;
+        }
+        memory.spare.reset();
+        memory.spareSize = memory.spareTouched = 0;
+    }
+    QImage img(memory.data.get(), size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     return img;
 }
 
-} // namespace
+void GlassContainer::reserveForHeight(int height)
+{
+    const qreal dpr = devicePixelRatioF();
+    const int margin = int(std::ceil(3.0 * std::max(0.0, _params.blur)));
+    const QSize capture = (QSizeF(QSize(width() + 2 * margin, height + 2 * margin)) * dpr).toSize();
+    const std::size_t bytes = std::size_t(std::max(0, capture.width())) * std::size_t(std::max(0, capture.height())) * 4;
+    bool pending = false;
+    for (Memory* m : {&_cacheMemory, &_backdropMemory}) {
+        if (m->size >= bytes || m->spareSize >= bytes)
+            continue;
+        m->spare.reset(new uchar[bytes]);
+        m->spareSize = bytes;
+        m->spareTouched = 0;
+        pending = true;
+    }
+    if (!pending)
+        return;
+    if (!_spareTimer) {
+        _spareTimer = new QTimer(this);
+        _spareTimer->setInterval(1);
+        connect(_spareTimer, &QTimer::timeout, this, &GlassContainer::touchSpare);
+    }
+    _spareTimer->start();
+}
+
+void GlassContainer::touchSpare()
+{
+    // One step of first writes, into one spare at a time.
+    for (Memory* m : {&_cacheMemory, &_backdropMemory}) {
+        if (m->spareTouched >= m->spareSize)
+            continue;
+        const std::size_t end = std::min(m->spareSize, m->spareTouched + kSpareStep);
+        for (std::size_t i = m->spareTouched; i < end; i += kPageSize)
+            m->spare[i] = 0;
+        m->spareTouched = end;
+        return;
+    }
+    _spareTimer->stop();
+}
 
 GlassContainer::GlassContainer(const Params& params, QWidget* parent)
     : QWidget(parent)
@@ -311,11 +387,16 @@ void GlassContainer::paintEvent(QPaintEvent*)
     p.drawImage(QPoint(0, 0), _cache);
     // Qt has by now repainted what the panel uncovered.
     _vacated = QRegion();
+    _uncovered = QRegion();
 }
 
 void GlassContainer::resizeEvent(QResizeEvent* event)
 {
     ++_generation;
+    // A panel that changes size is laid out anew, not sliding: the move that
+    // came with it is no way to capture ahead along.
+    _motion = QPoint();
+    _movedSinceCompose = false;
     QWidget::resizeEvent(event);
     _clipChild();
 }
@@ -366,6 +447,13 @@ void GlassContainer::_unwatch()
             w->removeEventFilter(this);
     }
     _watched.clear();
+    for (const QPointer<QWidget>& w : std::as_const(_watchedAbove)) {
+        if (w)
+            w->removeEventFilter(this);
+    }
+    _watchedAbove.clear();
+    _belowIds.clear();
+    _aboveRects.clear();
 }
 
 void GlassContainer::_watchBeneath()
@@ -373,12 +461,21 @@ void GlassContainer::_watchBeneath()
     _unwatch();
     const QWidget* step = this;
     for (QWidget* level : ancestors(this)) {
-        for (QWidget* sib : lowerSiblings(step))
+        for (QWidget* sib : lowerSiblings(step)) {
             _watched.append(sib);
+            _belowIds.append(sib);
+        }
+        for (QWidget* sib : higherSiblings(step)) {
+            _watchedAbove.append(sib);
+            if (sib->isVisible())
+                _aboveRects.insert(sib, QRect(sib->parentWidget()->mapTo(window(), sib->pos()), sib->size()));
+        }
         _watched.append(level);
         step = level;
     }
     for (const QPointer<QWidget>& w : std::as_const(_watched))
+        w->installEventFilter(this);
+    for (const QPointer<QWidget>& w : std::as_const(_watchedAbove))
         w->installEventFilter(this);
 }
 
@@ -392,6 +489,30 @@ bool GlassContainer::eventFilter(QObject* watched, QEvent* event)
     if (w == _params.child) {
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
             _clipChild();
+        return false;
+    }
+    if (_watchedAbove.contains(w)) {
+        // A widget above that comes or goes has Qt repaint what lies beneath
+        // it, which is no change to what lies beneath the panel.
+        const auto onWindow = [this, w] {
+            const QWidget* parent = w->parentWidget();
+            return parent ? QRect(parent->mapTo(window(), w->pos()), w->size()) : QRect();
+        };
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+            _uncovered += onWindow();
+            [[fallthrough]];
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (w->isVisible())
+                _aboveRects.insert(w, onWindow());
+            else
+                _aboveRects.remove(w);
+            break;
+        default:
+            break;
+        }
         return false;
     }
     const bool isAncestor = w->isAncestorOf(this);
@@ -408,8 +529,13 @@ bool GlassContainer::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ChildRemoved:
         // Arrives also while an ancestor is being destroyed, so nothing here
         // walks the tree; the removed widget's Hide has already asked for a
-        // repaint.
-        ++_generation;
+        // repaint. Only a widget that was stacked beneath the panel takes
+        // something away from beneath it (not one above, nor a plain object);
+        // one above that goes while shown uncovers its place, as a hide does.
+        if (const QObject* gone = static_cast<QChildEvent*>(event)->child(); _belowIds.contains(gone))
+            ++_generation;
+        else if (_aboveRects.contains(gone))
+            _uncovered += _aboveRects.take(gone);
         break;
     case QEvent::Show:
     case QEvent::Hide:
@@ -445,7 +571,7 @@ void GlassContainer::_onBeneathPainted(QWidget* widget, const QRegion& region)
     // past the panels is a change, and only where this panel blurs it: Qt
     // paints a frame's changes together, so a paint event that reaches the
     // panel may carry another widget's change far away.
-    QRegion changed = onWindow - _vacated;
+    QRegion changed = onWindow - _vacated - _uncovered;
     for (const GlassContainer* panel : std::as_const(g_panels)) {
         if (panel->window() == win && panel->isVisible())
             changed -= QRect(panel->mapTo(win, QPoint(0, 0)), panel->size());

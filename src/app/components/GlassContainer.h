@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QMarginsF>
 #include <QPainterPath>
@@ -9,7 +10,11 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <cstddef>
+#include <memory>
 #include <vector>
+
+class QTimer;
 
 namespace tevilo {
 
@@ -72,6 +77,13 @@ public:
     // Forgets the cached backdrop; the next paint captures and blurs afresh.
     void invalidateBackdrop();
 
+    // Makes room, a little at a time while the UI thread has nothing else to
+    // do, for capturing the panel at up to `height` (at its present width):
+    // memory the system hands out for the first time costs the frame that
+    // first writes to it more than the capture and the blur together. Call
+    // it ahead of a change that will make the panel taller.
+    void reserveForHeight(int height);
+
     // For benchmarks and tests: how often the backdrop has been captured.
     int captureCount() const { return _captures; }
 
@@ -125,13 +137,38 @@ private:
     // Where the panel stood before its recent moves, in window coordinates:
     // Qt repaints the widgets beneath there, which is no change to them.
     QRegion _vacated;
+    // Where widgets stacked above the panel have lately been shown or
+    // hidden, in window coordinates: Qt repaints the widgets beneath there,
+    // which is no change to them either.
+    QRegion _uncovered;
+
+    // A block of memory that only ever grows, with room made ahead of time
+    // in `spare`: each of its pages written once, so that taking it over
+    // costs no page faults.
+    struct Memory
+    {
+        std::unique_ptr<uchar[]> data;
+        std::size_t size = 0;
+        std::unique_ptr<uchar[]> spare;
+        std::size_t spareSize = 0;
+        std::size_t spareTouched = 0;
+    };
+    static QImage imageOn(Memory& memory, QSize size, qreal dpr);
+    void touchSpare();
 
     // The memory that _cache and _backdrop lie in, kept between captures;
     // a capture is made in the cache's memory before the look is drawn.
-    std::vector<uchar> _cacheMemory;
-    std::vector<uchar> _backdropMemory;
+    Memory _cacheMemory;
+    Memory _backdropMemory;
+    QTimer* _spareTimer = nullptr;
 
     QList<QPointer<QWidget>> _watched;
+    QList<QPointer<QWidget>> _watchedAbove;
+    // Where each widget above stands on the window while shown, for when it
+    // is destroyed without being hidden first.
+    QHash<const QObject*, QRect> _aboveRects;
+    // The widgets stacked beneath, to be told apart as they are destroyed.
+    QList<const QObject*> _belowIds;
     int _captures = 0;
 };
 

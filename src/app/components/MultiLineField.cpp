@@ -28,6 +28,7 @@ MultiLineField::MultiLineField(int maxLines, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { updateHeight(); });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { _linesWidth = -1; });
     connect(this, &QPlainTextEdit::textChanged, this, [this] { updateHeight(); });
 }
 
@@ -43,6 +44,11 @@ QString MultiLineField::text() const
 void MultiLineField::setText(const QString& text)
 {
     setPlainText(text);
+    // Outside any layout pass: the new height goes to the layout now, so that
+    // the relayout it brings and the new text reach the screen in one frame
+    // rather than a frame at the old height followed by one at the new.
+    _lastHeight = sizeHint().height();
+    updateGeometry();
 }
 
 namespace {
@@ -140,10 +146,13 @@ int wrappedLines(const QString& text, const QFont& font, double width, int limit
 
 int MultiLineField::visibleLines() const
 {
-    const double width = std::max(1, viewport()->width() - 2 * int(document()->documentMargin()) - 6);
+    const int pixels = std::max(1, viewport()->width() - 2 * int(document()->documentMargin()) - 6);
     // While empty, the field is as tall as its hint wrapped at its width.
     if (document()->isEmpty() && !placeholderText().isEmpty())
-        return std::clamp(wrappedLines(placeholderText(), font(), width, _maxLines), 1, _maxLines);
+        return std::clamp(wrappedLines(placeholderText(), font(), pixels, _maxLines), 1, _maxLines);
+    if (_linesWidth == pixels)
+        return _lines;
+    const double width = pixels;
     // No line holds more letters than the narrowest letters would fill, so a
     // long paragraph is laid out only as far as the lines that can show.
     const QFontMetricsF fm(font());
@@ -153,14 +162,21 @@ int MultiLineField::visibleLines() const
     int lines = 0;
     for (QTextBlock b = document()->firstBlock(); b.isValid() && lines < _maxLines; b = b.next())
         lines += wrappedLines(b.text().left(perLine * (_maxLines - lines)), font(), width, _maxLines - lines);
-    return std::clamp(lines, 1, _maxLines);
+    _linesWidth = pixels;
+    _lines = std::clamp(lines, 1, _maxLines);
+    return _lines;
 }
 
 QSize MultiLineField::sizeHint() const
 {
     const int line = fontMetrics().lineSpacing();
+    return {200, largestHeight() - (_maxLines - visibleLines()) * line};
+}
+
+int MultiLineField::largestHeight() const
+{
     const QMargins m = contentsMargins();
-    return {200, visibleLines() * line + m.top() + m.bottom() + 8};
+    return _maxLines * fontMetrics().lineSpacing() + m.top() + m.bottom() + 8;
 }
 
 QSize MultiLineField::minimumSizeHint() const
@@ -179,6 +195,13 @@ void MultiLineField::updateHeight()
         _lastHeight = h;
         QMetaObject::invokeMethod(this, [this] { updateGeometry(); }, Qt::QueuedConnection);
     }
+}
+
+void MultiLineField::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        _linesWidth = -1;
+    QPlainTextEdit::changeEvent(event);
 }
 
 void MultiLineField::resizeEvent(QResizeEvent* event)

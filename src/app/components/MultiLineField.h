@@ -20,6 +20,8 @@ public:
     void setHint(const QString& hint, QColor color);
 
     QSize sizeHint() const override;
+    // The height the field grows to at most, with `maxLines` lines showing.
+    int largestHeight() const;
     QSize minimumSizeHint() const override;
 
 protected:
@@ -30,6 +32,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int visibleLines() const;
@@ -37,6 +40,10 @@ private:
 
     int _maxLines;
     int _lastHeight = -1;
+    // The last count of visibleLines() and the width it was made at, until
+    // the text or the font changes: a setText asks for it several times over.
+    mutable int _linesWidth = -1;
+    mutable int _lines = 1;
 };
 
 } // namespace tevilo

@@ -4,6 +4,7 @@
 #include "FileReading.h"
 #include "HtmlText.h"
 #include "TextTrim.h"
+#include "WorkerPacing.h"
 #include "WhiteSpace.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -39,7 +40,9 @@ void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer)
         return;
     // The list is already in depth-first order, each chapter before its
     // sub-chapters, so one pass visits them as the contents nest them.
+    WorkerPacing pacing;
     for (const EpubChapter& chapter : *chapters) {
+        pacing.breathe();
         if (chapter.markup.isEmpty())
             continue;
         const QString body = bodyTextContent(chapter.markup);
@@ -57,14 +60,20 @@ QString collapseSeparators(QStringView text)
     QChar* const begin = out.data();
     QChar* dst = begin;
     bool inRun = false;
-    for (const QChar c : text) {
-        if (isSeparator(c.unicode())) {
-            if (!inRun)
-                *dst++ = QLatin1Char(' ');
-            inRun = true;
-        } else {
-            *dst++ = c;
-            inRun = false;
+    // A book's whole text: in stretches, with a pause now and then.
+    constexpr qsizetype kStretch = 1 << 16;
+    WorkerPacing pacing;
+    for (qsizetype from = 0; from < text.size(); from += kStretch) {
+        pacing.breathe();
+        for (const QChar c : text.sliced(from, std::min(kStretch, text.size() - from))) {
+            if (isSeparator(c.unicode())) {
+                if (!inRun)
+                    *dst++ = QLatin1Char(' ');
+                inRun = true;
+            } else {
+                *dst++ = c;
+                inRun = false;
+            }
         }
     }
     const QStringView kept = trimmed(QStringView(begin, dst - begin));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -335,6 +336,7 @@ TEST_F(GlassCache, ChangesBeneathRecaptureOnceAndThenSettle)
         {"parent repaints", [&] { parent->update(); }},
         {"lower sibling repaints past the panel", [&] { below->update(); }},
         {"lower sibling moves", [&] { below->move(0, 190); }},
+        {"lower sibling is destroyed", [&] { delete below; }},
         {"panel moves", [&] { panel->move(100, 90); }},
         {"panel resizes", [&] { panel->resize(220, 120); }},
     };
@@ -347,6 +349,61 @@ TEST_F(GlassCache, ChangesBeneathRecaptureOnceAndThenSettle)
         settle();
         EXPECT_EQ(captures(), after) << s.name << " keeps recapturing";
     }
+}
+
+TEST_F(GlassCache, WhatComesAndGoesAboveThePanelIsNoChangeBeneathIt)
+{
+    // A loading veil over the whole window, as the start screen shows
+    // during an import: Qt repaints everything beneath it as it comes and
+    // goes, but nothing beneath has changed.
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    QWidget* veil = nullptr;
+    const Step steps[] = {
+        {"a veil above is made and shown", [&] {
+             veil = new QWidget(parent.get());
+             veil->setGeometry(parent->rect());
+             veil->show();
+         }},
+        {"the veil is hidden", [&] { veil->hide(); }},
+        {"the veil is shown again", [&] { veil->show(); }},
+        {"the veil is destroyed while shown", [&] { delete veil; }},
+        {"a plain object of the parent's goes", [&] { delete new QObject(parent.get()); }},
+    };
+    for (const Step& s : steps) {
+        const int before = captures();
+        s.change();
+        settle();
+        EXPECT_EQ(captures(), before) << s.name;
+    }
+    // A real change beneath still counts once the veil has gone.
+    const int before = captures();
+    parent->update();
+    settle();
+    EXPECT_EQ(captures(), before + 1);
+}
+
+TEST_F(GlassCache, GrowingIntoReservedMemoryLooksAsACaptureInFreshMemory)
+{
+    child->hide(); // the glass alone, to compare with a panel without one
+    panel->reserveForHeight(260);
+    settle(); // the room is made while nothing else happens
+    panel->setGeometry(100, 20, 200, 260);
+    settle();
+    const QImage grown = panel->grab().toImage();
+
+    // The same panel made afresh at that size.
+    GlassContainer::Params p = panel->params();
+    p.child = nullptr;
+    auto* fresh = new GlassContainer(p, parent.get());
+    fresh->stackUnder(panel);
+    fresh->setGeometry(panel->geometry());
+    settle();
+    EXPECT_EQ(grown, fresh->grab().toImage());
+    delete fresh;
 }
 
 TEST_F(GlassCache, TwoPanelsInEachOthersBackdropDoNotWakeEachOther)

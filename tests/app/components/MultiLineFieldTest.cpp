@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
+#include <QTextCursor>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tevilo;
@@ -81,5 +84,48 @@ TEST(MultiLineField, ADroppedLinkOrTextGoesInAsText)
         QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &drop);
         EXPECT_EQ(f.field.text(), mime == &link ? QStringLiteral("https://example.org/a") : QStringLiteral("dropped"));
+    }
+}
+
+// The field keeps its line count between changes; after each change it must
+// ask for the height that a field given the same text and font afresh asks for.
+TEST(MultiLineField, HeightFollowsEveryChangeOfTextOrFont)
+{
+    const QString wrapping = QStringLiteral("words that wrap ").repeated(12);
+    struct Step {
+        const char* name;
+        std::function<void(MultiLineField&)> change;
+    };
+    const Step steps[] = {
+        {"one line", [](MultiLineField& f) { f.setText(QStringLiteral("one")); }},
+        {"three lines", [](MultiLineField& f) { f.setText(QStringLiteral("a\nb\nc")); }},
+        {"a typed line", [](MultiLineField& f) {
+             f.moveCursor(QTextCursor::End);
+             f.insertPlainText(QStringLiteral("\nd"));
+         }},
+        {"a wrapping paragraph", [&](MultiLineField& f) { f.setText(wrapping); }},
+        {"a larger font", [](MultiLineField& f) {
+             QFont font = f.font();
+             font.setPixelSize(28);
+             f.setFont(font);
+         }},
+        {"more lines than show", [](MultiLineField& f) { f.setText(QStringLiteral("x\n").repeated(40)); }},
+        {"cleared", [](MultiLineField& f) { f.clear(); }},
+    };
+    MultiLineField field(8);
+    field.resize(300, 100);
+    QFont small = field.font();
+    small.setPixelSize(14);
+    field.setFont(small);
+    field.show();
+    for (const Step& s : steps) {
+        s.change(field);
+        MultiLineField fresh(8);
+        fresh.setFont(field.font());
+        fresh.resize(field.size());
+        fresh.setText(field.text());
+        fresh.show();
+        EXPECT_EQ(field.sizeHint().height(), fresh.sizeHint().height()) << s.name;
+        EXPECT_LE(field.sizeHint().height(), field.largestHeight()) << s.name;
     }
 }

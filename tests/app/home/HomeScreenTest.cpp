@@ -214,3 +214,29 @@ TEST(HomeScreen, DroppedTextGoesIntoTheFieldAndAnUnknownFileIsRefused)
         EXPECT_EQ(s.home->textField()->text(), QStringLiteral("words to read"));
     }
 }
+
+// A loaded text fills the field and the card grows to fit it at once, before
+// the next frame, so that the screen shows the new text in a card already of
+// its new size rather than for a frame in the old one.
+TEST(HomeScreen, ALoadedTextArrivesWithTheFieldAlreadyGrownToIt)
+{
+    Shell s(missingAsset());
+    s.waitForBook();
+    QTest::qWait(50);
+    MultiLineField* field = s.home->textField();
+    const int before = field->height();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book.txt"));
+    QFile book(path);
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write(QByteArray("a line of the book\n").repeated(40));
+    book.close();
+    // Looked at as the import ends, in the same pass of the event loop that
+    // set the text: no frame has been painted in between.
+    int atTheEnd = -1;
+    QObject::connect(s.home, &HomeScreen::importFinished, s.home, [&] { atTheEnd = field->height(); });
+    s.home->importDroppedFile(path);
+    QTRY_VERIFY_WITH_TIMEOUT(atTheEnd >= 0, 10000);
+    EXPECT_EQ(atTheEnd, field->largestHeight());
+    EXPECT_GT(atTheEnd, before);
+}

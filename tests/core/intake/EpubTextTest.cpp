@@ -522,3 +522,15 @@ TEST(EpubText, AppendsNothingForNoChapters)
 }
 
 } // namespace
+
+// The book's text is collapsed in stretches of 65,536 characters: a run of
+// separators across a stretch's end is still one space, and the text on
+// either side comes through whole.
+TEST(EpubText, CollapsesARunOfSeparatorsAcrossAStretchsEnd)
+{
+    for (const qsizetype before : {qsizetype(65'534), qsizetype(65'535), qsizetype(65'536)}) {
+        const QString text = QString(before, QLatin1Char('a')) + QStringLiteral(" \n\t ") + QStringLiteral("b\U0001F600");
+        EXPECT_EQ(collapseSeparators(text), QString(before, QLatin1Char('a')) + QStringLiteral(" b\U0001F600"))
+            << before;
+    }
+}

@@ -1,5 +1,6 @@
 #include "HomeScreen.h"
 
+#include "BackgroundRelease.h"
 #include "DocumentImport.h"
 #include "FileOpenDialog.h"
 #include "FontLoader.h"
@@ -30,6 +31,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
+
+#include <utility>
 
 namespace tevilo {
 namespace {
@@ -236,6 +239,8 @@ void HomeScreen::_onTextChanged()
 
 void HomeScreen::clear()
 {
+    if (_state._fullText)
+        releaseInBackground(*std::exchange(_state._fullText, std::nullopt));
     setState([this](HomeScreenState& s) {
         s._fullText = QString();
         s._isPreviewTruncated = false;
@@ -297,6 +302,9 @@ void HomeScreen::importDroppedFile(const QString& path)
 
 void HomeScreen::runImport(const PickedFile& file)
 {
+    // An imported text most likely fills the field: the card, grown to its
+    // largest, gets its memory ready while the import runs.
+    _card->reserveForHeight(_card->height() + _field->largestHeight() - _field->height());
     auto* watcher = new QFutureWatcher<ImportResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
@@ -304,11 +312,14 @@ void HomeScreen::runImport(const PickedFile& file)
             finishImport();
             return;
         }
-        const ImportResult result = watcher->result();
+        // Taken out of the watcher, so that the extracted text, megabytes
+        // long, is let go on a worker rather than with the watcher.
+        ImportResult result = watcher->future().takeResult();
         if (result.outcome == ImportResult::Outcome::loaded)
             _setLoadedContent(result.content);
         else
             _showSnackBar(result.notice);
+        releaseInBackground(std::move(result));
         finishImport();
     });
     watcher->setFuture(importDocument(file, this));
@@ -329,6 +340,9 @@ void HomeScreen::_setLoadedContent(const LoadedContent& loaded)
 {
     if (loaded.wasTrimmed)
         _showSnackBar(contentTrimmedNotice());
+    // The text this one replaces may be megabytes long.
+    if (_state._fullText)
+        releaseInBackground(*std::exchange(_state._fullText, std::nullopt));
     setState([&](HomeScreenState& s) {
         s._fullText = loaded.fullText;
         s._isPreviewTruncated = loaded.isPreviewTruncated;
@@ -338,6 +352,14 @@ void HomeScreen::_setLoadedContent(const LoadedContent& loaded)
         _field->setText(loaded.fieldText);
         _settingField = false;
     });
+    // The field's new height would pass up through the card and the column
+    // one posted request at a time, a frame apart; settled now, the taller
+    // card and the text reach the screen together, with one capture of the
+    // glass beneath.
+    for (QWidget* w : {_field->parentWidget(), static_cast<QWidget*>(_card), _content}) {
+        if (QLayout* l = w->layout())
+            l->activate();
+    }
 }
 
 QWidget* HomeScreen::_buildLoadingOverlay()
@@ -345,6 +367,7 @@ QWidget* HomeScreen::_buildLoadingOverlay()
     if (_state._isProcessing && !_overlay)
         _overlay = new LoadingOverlay(this);
     else if (!_state._isProcessing && _overlay) {
+        _overlay->hide();
         delete _overlay;
         _overlay = nullptr;
     }

@@ -16,6 +16,7 @@ class QVBoxLayout;
 
 namespace tevilo {
 
+class GlassContainer;
 class MultiLineField;
 struct LoadedContent;
 class RaisedButton;
@@ -121,7 +122,7 @@ private:
     QScrollArea* _scroll = nullptr;
     QWidget* _content = nullptr;
     QWidget* _header = nullptr;
-    QWidget* _card = nullptr;
+    GlassContainer* _card = nullptr;
     MultiLineField* _field = nullptr;
     TextIconButton* _clear = nullptr;
     TextIconButton* _import = nullptr;

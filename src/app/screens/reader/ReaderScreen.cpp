@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -169,6 +170,34 @@ void ReaderScreen::placePanels()
         const int y = height() - h + int(std::lround((1.0 - shown) * h));
         _bottom->setGeometry(0, y, width(), h);
         _bottom->setVisible(shown > 0.0);
+        // A slide captures the panel's way ahead, twice its height: the room
+        // for it is made while the panel rests, not in a slide's first frame.
+        _bottom->reserveForHeight(2 * h);
+    }
+    // The side panel's shadow is a blurred image of the panel's height, made
+    // on first paint: made once the screen is idle, it is ready before the
+    // panel first slides in rather than costing that slide a frame or two.
+    if (_side) {
+        auto* warm = findChild<QTimer*>(QStringLiteral("sideShadowWarmer"), Qt::FindDirectChildrenOnly);
+        if (!warm) {
+            warm = new QTimer(this);
+            warm->setObjectName(QStringLiteral("sideShadowWarmer"));
+            warm->setSingleShot(true);
+            warm->setInterval(200);
+            connect(warm, &QTimer::timeout, this, [this] {
+                if (!_side)
+                    return;
+                QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+                scratch.setDevicePixelRatio(devicePixelRatioF());
+                QPainter p(&scratch);
+                _sideShadow.paint(p, QRectF(_side->geometry()));
+            });
+        }
+        // Once per height: the shadow is made anew only when that changes.
+        if (warm->property("height").toInt() != _side->height()) {
+            warm->setProperty("height", _side->height());
+            warm->start();
+        }
     }
 }
 
