@@ -64,7 +64,15 @@ pair() { # load name reference wall-limit cpu-limit ours... -- ref...
 # cap is whole, so the timing compares like with like.
 for load in quiet busy; do
   if [ $load = busy ]; then busy_core_start; echo "with a CPU-bound process on the other core:"; else echo "quiet:"; fi
-  if [ $load = quiet ]; then pdf_wall=0.5 pdf_cpu=0.7; else pdf_wall=0.8 pdf_cpu=0.8; fi
+  # Other work on the machine skews both sides of a pair: say how much there was.
+  echo "  load average before the pair: $(cut -d' ' -f1-3 /proc/loadavg)"
+  # Quiet, the lead the PDF import is to keep: under half of pdftotext's
+  # wall time (the pages are shared between two threads) and about half its
+  # CPU time. Busy, the pair is there so that a regression under load shows.
+  # Whole, the extraction does per page what pdftotext does (poppler's content
+  # interpretation is nearly all of it), so its CPU time stays near 1x and
+  # the quiet pair is missed until that work itself gets smaller.
+  if [ $load = quiet ]; then pdf_wall=0.4 pdf_cpu=0.55; else pdf_wall=0.8 pdf_cpu=0.8; fi
   pair "$load" "PDF 1,800 pages" pdftotext $pdf_wall $pdf_cpu \
     "$bin/tevilo-extract" "$work/book.pdf" -- pdftotext "$work/book.pdf" -
   pair "$load" "EPUB" "pandoc -t plain" 0.2 0.2 \

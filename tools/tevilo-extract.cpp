@@ -30,7 +30,8 @@ int main(int argc, char** argv)
                    result.outcome != tevilo::ImportResult::Outcome::loaded) {
             std::fprintf(stderr, "%s\n", result.notice.toUtf8().constData());
         } else {
-            const tevilo::LoadedContent content = tevilo::loadImportedText(result.text);
+            // The import has capped the text already, on its worker.
+            const tevilo::LoadedContent& content = result.content;
             if (content.wasTrimmed)
                 std::fprintf(stderr, "%s\n", tevilo::contentTrimmedNotice().toUtf8().constData());
             const QByteArray out = content.fullText.toUtf8();

@@ -9,11 +9,14 @@
 #include <poppler-global.h>
 #include <poppler-page.h>
 
+#include <algorithm>
+#include <atomic>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace tevilo {
 
@@ -112,15 +115,48 @@ QString _extractPdfTextInWorker(const QByteArray& bytes)
         if (pages < kPagesWorthSplitting || QThread::idealThreadCount() < 2)
             return withoutBarePageBreaks(pagesText(*document, 0, pages));
 
-        const int half = pages / 2;
+        // The pages go out in short runs to whichever thread is free, so that
+        // neither idles while the other still has half the book: pages differ
+        // in weight, and a busy machine gives the two threads unequal shares
+        // of its cores. The runs are joined in page order.
+        constexpr int kPagesPerRun = 4;
+        const int runs = (pages + kPagesPerRun - 1) / kPagesPerRun;
+        std::vector<QString> runTexts(static_cast<size_t>(runs));
+        std::atomic<int> nextRun{0};
+        const auto takeRuns = [&runTexts, &nextRun, runs, pages](const poppler::document& reader) {
+            for (int run = nextRun++; run < runs; run = nextRun++)
+                runTexts[size_t(run)]
+                    = pagesText(reader, run * kPagesPerRun, std::min(pages, (run + 1) * kPagesPerRun));
+        };
         // A thread of its own, not the pool: the pool may be busy with the
-        // very worker that waits here.
-        std::future<QString> secondHalf = std::async(std::launch::async, [&bytes, half, pages] {
-            const std::unique_ptr<poppler::document> own = openDocument(bytes);
-            return pagesText(*own, half, pages);
+        // very worker that waits here. Either thread that fails stops the
+        // other after its current run.
+        std::future<void> helper = std::async(std::launch::async, [&bytes, &takeRuns, &nextRun, runs] {
+            try {
+                const std::unique_ptr<poppler::document> own = openDocument(bytes);
+                takeRuns(*own);
+            } catch (...) {
+                nextRun = runs;
+                throw;
+            }
         });
-        QString text = pagesText(*document, 0, half);
-        text += secondHalf.get();
+        try {
+            takeRuns(*document);
+        } catch (...) {
+            nextRun = runs;
+            throw;
+        }
+        helper.get();
+
+        qsizetype length = 0;
+        for (const QString& runText : runTexts)
+            length += runText.size();
+        QString text;
+        text.reserve(length);
+        for (QString& runText : runTexts) {
+            text += runText;
+            runText = QString();
+        }
         return withoutBarePageBreaks(std::move(text));
     } catch (const PdfFailure& failure) {
         return pdfErrorText(failure.description);
