@@ -7,6 +7,7 @@
 // CPU-bound process runs beside it), the reference gap of the same heartbeat on the idle
 // screen, and the resident memory before, at its peak during and after the
 // import. Then it times the UI thread's own steps one by one.
+#include "BenchMain.h"
 #include "FrameTimer.h"
 #include "BenchText.h"
 #include "Target.h"
@@ -195,8 +196,7 @@ double timeMs(F&& f)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tevilo::bench::useOffscreenUnlessNamed();
     TimedApplication app(argc, argv);
     app.clock.start();
     tevilo::Theme::instance().applyTo(app);

@@ -5,6 +5,7 @@
 // done (every widget painted and the backing store flushed). Reports the
 // median and p95 per panel and how often the frosted panel captured its
 // backdrop; the reference is the frames of the word alone while playing.
+#include "BenchMain.h"
 #include "FrameTimer.h"
 #include "Target.h"
 #include "UiSteps.h"
@@ -142,8 +143,7 @@ void report(const char* name, const Result& r)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tevilo::bench::useOffscreenUnlessNamed();
     tevilo::bench::TimedApplication app(argc, argv);
     app.clock.start();
     tevilo::Theme::instance().applyTo(app);
