@@ -6,16 +6,19 @@
 // screen was done (painted and flushed); then the resident memory at the start
 // screen once the default text has loaded and, with --reader, in the reader
 // opened on that text. The reference, a bare Qt Widgets window of the same
-// size, is bench_bare_window; bench_shell.sh runs the two by turns.
+// size, is bench_bare_window; bench_shell.sh runs the two by turns. With
+// BENCH_SMAPS=FILE it also writes its memory map at the start screen there.
 #include "HomeScreen.h"
 #include "MainAppWindow.h"
 #include "StartupWatch.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv)
@@ -40,6 +43,11 @@ int main(int argc, char** argv)
         poll.stop();
         QTimer::singleShot(300, &app, [&, home] {
             homeKb = tevilo::bench::residentKb();
+            if (const char* to = std::getenv("BENCH_SMAPS"); to && *to) {
+                QFile in(QStringLiteral("/proc/self/smaps")), out(QString::fromLocal8Bit(to));
+                if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                    out.write(in.readAll());
+            }
             if (!reader) {
                 app.quit();
                 return;

@@ -1,93 +1,27 @@
 #include "PdfText.h"
 
 #include "FileReading.h"
+#include "LibraryFolders.h"
+#include "PdfModule.h"
 
 #include <QtConcurrent/QtConcurrentRun>
-#include <QThread>
 
-#include <poppler-document.h>
-#include <poppler-global.h>
-#include <poppler-page.h>
-
-#include <future>
-#include <memory>
-#include <mutex>
-#include <new>
-#include <string>
+#include <atomic>
 
 namespace tevilo {
 
 namespace {
 
-// Poppler reports to stderr unless told otherwise; Tevilo keeps the console
-// quiet and uses the last message, per thread, to describe a failure.
-thread_local std::string t_lastPopplerMessage;
+// The reader once found in Tevilo's library folders; a failed look is made
+// again on the next PDF.
+std::atomic<PdfTextFunction> s_installedReader{nullptr};
 
-void keepPopplerMessage(const std::string& message, void*)
+QString textThrough(PdfTextFunction read, const QByteArray& bytes, const QString& loadError)
 {
-    t_lastPopplerMessage = message;
-}
-
-void silencePoppler()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { poppler::set_debug_error_function(&keepPopplerMessage, nullptr); });
-}
-
-// Below this a second thread costs more than it saves.
-constexpr int kPagesWorthSplitting = 16;
-
-struct PdfFailure {
-    QString description;
-};
-
-// Opens its own document over the shared bytes: poppler documents are not
-// to be shared between threads, the bytes (read-only) are.
-std::unique_ptr<poppler::document> openDocument(const QByteArray& bytes)
-{
-    silencePoppler();
-    t_lastPopplerMessage.clear();
-    if (bytes.size() > INT_MAX)
-        throw PdfFailure{QStringLiteral("the document is too large")};
-    std::unique_ptr<poppler::document> document(
-        poppler::document::load_from_raw_data(bytes.constData(), int(bytes.size())));
-    if (!document) {
-        QString description = QStringLiteral("the document is damaged or is no PDF");
-        if (!t_lastPopplerMessage.empty())
-            description += QStringLiteral(" (%1)").arg(QString::fromStdString(t_lastPopplerMessage));
-        throw PdfFailure{description};
-    }
-    if (document->is_locked())
-        throw PdfFailure{QStringLiteral("the document is protected by a password")};
-    return document;
-}
-
-QString pagesText(const poppler::document& document, int first, int last)
-{
+    if (!read)
+        return pdfErrorText(QStringLiteral("the PDF reader could not be loaded; ") + loadError);
     QString text;
-    for (int i = first; i < last; ++i) {
-        const std::unique_ptr<poppler::page> page(document.create_page(i));
-        if (page) {
-            // The default text() is the physical layout, with columns padded
-            // by spaces; the reading-order layout is what a reader wants.
-            const poppler::ustring pageText
-                = page->text(poppler::rectf(), poppler::page::text_layout_enum::non_raw_non_physical_layout);
-            text.append(reinterpret_cast<const QChar*>(pageText.data()), qsizetype(pageText.size()));
-        }
-    }
-    return text;
-}
-
-// Poppler ends every page with a form feed, as pdftotext does. A document
-// whose pages hold no text at all (a scan) would come out as a row of bare
-// page breaks; it has nothing to separate, so it gives the empty text.
-QString withoutBarePageBreaks(QString text)
-{
-    for (const QChar c : std::as_const(text)) {
-        if (c != QLatin1Char('\f') && c != QLatin1Char('\n'))
-            return text;
-    }
-    return QString();
+    return read(&bytes, &text) ? text : pdfErrorText(text);
 }
 
 } // namespace
@@ -106,29 +40,19 @@ QFuture<QString> _extractPdfText(const PickedFile& file)
 
 QString _extractPdfTextInWorker(const QByteArray& bytes)
 {
-    try {
-        const std::unique_ptr<poppler::document> document = openDocument(bytes);
-        const int pages = document->pages();
-        if (pages < kPagesWorthSplitting || QThread::idealThreadCount() < 2)
-            return withoutBarePageBreaks(pagesText(*document, 0, pages));
-
-        const int half = pages / 2;
-        // A thread of its own, not the pool: the pool may be busy with the
-        // very worker that waits here.
-        std::future<QString> secondHalf = std::async(std::launch::async, [&bytes, half, pages] {
-            const std::unique_ptr<poppler::document> own = openDocument(bytes);
-            return pagesText(*own, half, pages);
-        });
-        QString text = pagesText(*document, 0, half);
-        text += secondHalf.get();
-        return withoutBarePageBreaks(std::move(text));
-    } catch (const PdfFailure& failure) {
-        return pdfErrorText(failure.description);
-    } catch (const std::bad_alloc&) {
-        return pdfErrorText(QStringLiteral("not enough memory to read the document"));
-    } catch (const std::exception& e) {
-        return pdfErrorText(QString::fromUtf8(e.what()));
+    PdfTextFunction read = s_installedReader.load();
+    QString error;
+    if (!read) {
+        read = loadPdfModule(libraryFolders(), &error);
+        s_installedReader.store(read);
     }
+    return textThrough(read, bytes, error);
+}
+
+QString _extractPdfTextInWorker(const QByteArray& bytes, const QStringList& readerFolders)
+{
+    QString error;
+    return textThrough(loadPdfModule(readerFolders, &error), bytes, error);
 }
 
 } // namespace tevilo

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
+#include <QStringList>
 
 namespace tevilo {
 
@@ -19,6 +20,11 @@ QFuture<QString> _extractPdfText(const PickedFile& file);
 // feed, exactly as pdftotext prints it by default, otherwise unchanged. A
 // document without a text layer gives the empty text. Long documents are
 // split between two threads, each with a document of its own. Never throws.
+// The reader is the PDF module in Tevilo's library folders, loaded on the
+// first call; when it cannot be loaded the result is "Error extracting PDF: "
+// and where it was looked for.
 QString _extractPdfTextInWorker(const QByteArray& bytes);
+// The same with the module looked for in `readerFolders` only.
+QString _extractPdfTextInWorker(const QByteArray& bytes, const QStringList& readerFolders);
 
 } // namespace tevilo
