@@ -8,6 +8,7 @@
 // opened on that text. The reference, a bare Qt Widgets window of the same
 // size, is bench_bare_window; bench_shell.sh runs the two by turns. With
 // BENCH_SMAPS=FILE it also writes its memory map at the start screen there.
+#include "FontConfigWarmup.h"
 #include "HomeScreen.h"
 #include "MainAppWindow.h"
 #include "StartupWatch.h"
@@ -27,7 +28,11 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         reader = reader || std::strcmp(argv[i], "--reader") == 0;
     const double execAt = tevilo::bench::execAt();
+    // As the program starts: the font configuration is read beside the
+    // application's start.
+    tevilo::host::FontConfigWarmup fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     tevilo::bench::StartupWatch watch("tevilo::HomeScreen");
     app.installEventFilter(&watch);
 
