@@ -2,7 +2,8 @@
 # The shell's benchmarks: word splitting against Node.js; the clock, quiet
 # and with the other core busy; start-up and memory beside a bare Qt Widgets
 # window. Start-up is timed on a real X server: the display in BENCH_DISPLAY,
-# or an Xvfb that this script starts and stops. Exits non-zero on a miss.
+# or an Xvfb that this script starts and stops. STARTUP_ONLY=1 runs start-up
+# and memory alone. Exits non-zero on a miss.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source bench/target.sh
@@ -18,11 +19,13 @@ check() { # runs a program; 2 is a named miss, anything else a failure
   [ $rc -ne 0 ] && [ $rc -ne 2 ] && echo "  $(basename "$1") failed (exit $rc)"
 }
 
-QT_QPA_PLATFORM=offscreen check "$b/bench_split"
-QT_QPA_PLATFORM=offscreen check "$b/bench_clock"
-busy_core_start
-QT_QPA_PLATFORM=offscreen BENCH_BUSY=1 check "$b/bench_clock"
-busy_core_stop
+if [ -z "${STARTUP_ONLY:-}" ]; then
+  QT_QPA_PLATFORM=offscreen check "$b/bench_split"
+  QT_QPA_PLATFORM=offscreen check "$b/bench_clock"
+  busy_core_start
+  QT_QPA_PLATFORM=offscreen BENCH_BUSY=1 check "$b/bench_clock"
+  busy_core_stop
+fi
 
 # Start-up: alternating runs of the bare window and Tevilo, each exec'd with
 # the moment of its exec in TEVILO_EXEC_AT; the medians are compared.

@@ -6,16 +6,20 @@
 // screen was done (painted and flushed); then the resident memory at the start
 // screen once the default text has loaded and, with --reader, in the reader
 // opened on that text. The reference, a bare Qt Widgets window of the same
-// size, is bench_bare_window; bench_shell.sh runs the two by turns.
+// size, is bench_bare_window; bench_shell.sh runs the two by turns. With
+// BENCH_SMAPS=FILE it also writes its memory map at the start screen there.
+#include "FontConfigWarmup.h"
 #include "HomeScreen.h"
 #include "MainAppWindow.h"
 #include "StartupWatch.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv)
@@ -24,7 +28,11 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         reader = reader || std::strcmp(argv[i], "--reader") == 0;
     const double execAt = tevilo::bench::execAt();
+    // As the program starts: the font configuration is read beside the
+    // application's start.
+    tevilo::host::FontConfigWarmup fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     tevilo::bench::StartupWatch watch("tevilo::HomeScreen");
     app.installEventFilter(&watch);
 
@@ -40,6 +48,11 @@ int main(int argc, char** argv)
         poll.stop();
         QTimer::singleShot(300, &app, [&, home] {
             homeKb = tevilo::bench::residentKb();
+            if (const char* to = std::getenv("BENCH_SMAPS"); to && *to) {
+                QFile in(QStringLiteral("/proc/self/smaps")), out(QString::fromLocal8Bit(to));
+                if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                    out.write(in.readAll());
+            }
             if (!reader) {
                 app.quit();
                 return;

@@ -1,7 +1,8 @@
-# Where `cmake --install` puts Tevilo. The program goes to bin/; its own two
-# shared libraries (the engine and App, which the engine loads at start) go to
-# a private folder under the library folder, found through an RPATH relative
-# to the program, so the installed tree runs from any prefix.
+# Where `cmake --install` puts Tevilo. The program goes to bin/; its own
+# shared libraries (the engine; App, which the engine loads at start; the PDF
+# reader, which the intake loads on the first PDF) go to a private folder under
+# the library folder, found through an RPATH relative to the program or looked
+# for relative to it, so the installed tree runs from any prefix.
 include(GNUInstallDirs)
 
 # The application's id: the desktop entry, the icon, the AppStream component
@@ -14,6 +15,14 @@ set(TEVILO_INSTALL_PKGLIBDIR ${CMAKE_INSTALL_LIBDIR}/tevilo)
 # From the program's folder to the private library folder, e.g. ../lib/tevilo.
 file(RELATIVE_PATH TEVILO_BIN_TO_PKGLIB
   ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/tevilo)
+
+# The folders where the engine looks for App and the intake for the PDF
+# reader (src/common/LibraryFolders.h), for the targets that look.
+add_library(tevilo_library_folders INTERFACE)
+target_include_directories(tevilo_library_folders INTERFACE ${CMAKE_SOURCE_DIR}/src/common)
+target_compile_definitions(tevilo_library_folders INTERFACE
+  TEVILO_PKGLIB_FROM_BIN="${TEVILO_BIN_TO_PKGLIB}"
+  TEVILO_LIBRARY_SOVERSION="${PROJECT_VERSION_MAJOR}")
 
 # Shared libraries carry the project's version; the major number is the soname.
 function(tevilo_versioned_library target)

@@ -2,7 +2,19 @@
 // poppler keeps quiet.
 #include "PdfText.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
+
+// The PDF reader is a module found beside the program, which takes an
+// application object to tell where the program is. It is loaded here, ahead
+// of the first input, so that the fuzzer counts its coverage from the start.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    (void)tevilo::_extractPdfTextInWorker(QByteArray());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

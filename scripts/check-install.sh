@@ -2,8 +2,8 @@
 # Installs a configured and built Tevilo build folder into a temporary prefix
 # and checks what a user gets from it: every file in its place, libraries that
 # resolve through the program's own relative RPATH, valid desktop metadata,
-# and a program that starts from another folder with a file to open and
-# quits when told to.
+# and a program that starts from another folder with a file to open (a text,
+# then a PDF, read through the installed PDF reader) and quits when told to.
 #   scripts/check-install.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "${1:?usage: check-install.sh BUILD_DIR}" && pwd)
@@ -27,6 +27,10 @@ tevilo=$prefix/bin/Tevilo
 app=$(find "$prefix" -name 'libApp.so.*' -type f | head -n1)
 engine=$(find "$prefix" -name 'libtevilo_engine.so.*' -type f | head -n1)
 [ -n "$app" ] && [ -n "$engine" ] || fail "the App or engine library is missing"
+# The PDF reader, loaded on the first PDF, sits beside App.
+pdf=$(find "$prefix" -name 'libtevilo_pdf.so.*' -type f | head -n1)
+[ -n "$pdf" ] || fail "the PDF reader library is missing"
+[ "$(dirname "$pdf")" = "$(dirname "$app")" ] || fail "the PDF reader is not beside App"
 for f in "$prefix/share/applications/$id.desktop" "$prefix/share/metainfo/$id.metainfo.xml" \
          "$prefix/share/icons/hicolor/scalable/apps/$id.svg" "$prefix/share/icons/hicolor/256x256/apps/$id.png"; do
   [ -f "$f" ] || fail "${f#"$prefix"/} is missing"
@@ -38,7 +42,7 @@ for f in "$tevilo" "$app"; do
     *) fail "${f#"$prefix"/} has the search path '$runpath', not one relative to itself" ;;
   esac
 done
-for f in "$tevilo" "$app" "$engine"; do
+for f in "$tevilo" "$app" "$engine" "$pdf"; do
   deps=$(env -u LD_LIBRARY_PATH ldd "$f")
   if grep -q 'not found' <<<"$deps"; then
     grep 'not found' <<<"$deps" >&2
@@ -65,28 +69,49 @@ fi
 # build's leak report at a signal's end is not what this checks.
 mkdir "$work/elsewhere"
 printf 'Call me Ishmael.\n' > "$work/elsewhere/note.txt"
+# A one-page PDF without a cross-reference table, which the reader rebuilds.
+printf '%s\n' '%PDF-1.4' '1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj' \
+  '2 0 obj <</Type/Pages/Kids[3 0 R]/Count 1>> endobj' \
+  '3 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 300 100]/Contents 4 0 R/Resources <</Font <</F1 5 0 R>>>>>> endobj' \
+  '4 0 obj <</Length 46>> stream' 'BT /F1 12 Tf 10 50 Td (Call me Ishmael.) Tj ET' 'endstream endobj' \
+  '5 0 obj <</Type/Font/Subtype/Type1/BaseFont/Helvetica>> endobj' 'trailer <</Root 1 0 R>>' '%%EOF' \
+  > "$work/elsewhere/note.pdf"
 "$tevilo" --version | grep -q '^Tevilo ' || fail "--version printed nothing"
 cd "$work/elsewhere"
-env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
-  "$tevilo" note.txt >"$work/out" 2>"$work/err" &
-pid=$!
-# It is up once the installed App is mapped into the process.
-for _ in $(seq 1 100); do
-  grep -q "$prefix/.*libApp.so" "/proc/$pid/maps" 2>/dev/null && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$pid" 2>/dev/null || { cat "$work/err" >&2; fail "the installed program ended at start"; }
-grep -q "$prefix/.*libApp.so" "/proc/$pid/maps" || fail "the installed program did not load the installed App"
-sleep 1
-kill -0 "$pid" 2>/dev/null || { cat "$work/err" >&2; fail "the installed program ended while importing"; }
-kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 143 ] || fail "the installed program did not quit when told to (status $status)"
-if grep -v '^QStandardPaths: ' "$work/err" | grep -q .; then
-  cat "$work/err" >&2
-  fail "the installed program wrote to the console"
-fi
+# Starts the installed program on FILE, waits until the installed library
+# LIB is mapped into it, lets it work a second, checks that no library named
+# like UNUSED (if given) is mapped, and tells it to quit.
+start_with() {
+  local file=$1 lib=$2 unused=${3:-}
+  env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+    "$tevilo" "$file" >"$work/out" 2>"$work/err" &
+  pid=$!
+  for _ in $(seq 1 100); do
+    grep -q "$prefix/.*$lib" "/proc/$pid/maps" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$pid" 2>/dev/null || { cat "$work/err" >&2; fail "the installed program ended at start with $file"; }
+  grep -q "$prefix/.*$lib" "/proc/$pid/maps" || fail "the installed program did not load the installed $lib with $file"
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || { cat "$work/err" >&2; fail "the installed program ended while importing $file"; }
+  if [ -n "$unused" ] && grep -q "$unused" "/proc/$pid/maps"; then
+    fail "the installed program mapped $unused with $file"
+  fi
+  kill -TERM "$pid"
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 143 ] || fail "the installed program did not quit when told to (status $status)"
+  if grep -v '^QStandardPaths: ' "$work/err" | grep -q .; then
+    cat "$work/err" >&2
+    fail "the installed program wrote to the console with $file"
+  fi
+}
+# It is up once the installed App is mapped into the process. A text needs
+# neither the PDF reader and poppler nor libzip, which come with the first
+# PDF or EPUB.
+start_with note.txt libApp.so 'libtevilo_pdf\|libpoppler\|libzip'
+# A PDF maps the installed reader, which a text leaves alone.
+start_with note.pdf libtevilo_pdf.so
 echo "check-install: the installed Tevilo runs ($(cd "$prefix" && find . -type f | wc -l) files)"

@@ -1,5 +1,7 @@
 #include "Engine.h"
 
+#include "LibraryFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -82,13 +84,7 @@ void Engine::run()
 
 QStringList Engine::appLibraryFolders()
 {
-    const QDir bin(QCoreApplication::applicationDirPath());
-    return {
-        QDir::cleanPath(bin.filePath(QStringLiteral("../lib"))),
-        QDir::cleanPath(bin.filePath(QStringLiteral(TEVILO_INSTALLED_APP_FOLDER))),
-        QDir::cleanPath(bin.path()),
-        QDir::cleanPath(bin.filePath(QStringLiteral("../Frameworks/App.framework"))),
-    };
+    return libraryFolders();
 }
 
 AppEntryPoints Engine::loadAppLibrary(const QStringList& folders, QString* error)
@@ -97,7 +93,7 @@ AppEntryPoints Engine::loadAppLibrary(const QStringList& folders, QString* error
     for (const QString& folder : folders) {
         // The base name with the interface version: libApp.so.N beside the
         // program, App inside a framework.
-        QLibrary lib(QDir(folder).filePath(QStringLiteral("App")), QStringLiteral(TEVILO_APP_SOVERSION));
+        QLibrary lib(QDir(folder).filePath(QStringLiteral("App")), QStringLiteral(TEVILO_LIBRARY_SOVERSION));
         if (!lib.load()) {
             failures.append(QStringLiteral("  %1: %2").arg(folder, lib.errorString()));
             continue;

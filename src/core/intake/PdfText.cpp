@@ -1,96 +1,32 @@
 #include "PdfText.h"
 
+#include "DocumentImport.h"
 #include "FileReading.h"
+#include "LibraryFolders.h"
+#include "PdfModule.h"
 
 #include <QtConcurrent/QtConcurrentRun>
-#include <QThread>
 
-#include <poppler-document.h>
-#include <poppler-global.h>
-#include <poppler-page.h>
-
-#include <algorithm>
 #include <atomic>
-#include <future>
-#include <memory>
-#include <mutex>
-#include <new>
-#include <string>
-#include <vector>
 
 namespace tevilo {
 
 namespace {
 
-// Poppler reports to stderr unless told otherwise; Tevilo keeps the console
-// quiet and uses the last message, per thread, to describe a failure.
-thread_local std::string t_lastPopplerMessage;
+// The reader once found in Tevilo's library folders; a failed look is made
+// again on the next PDF.
+std::atomic<PdfTextFunction> s_installedReader{nullptr};
 
-void keepPopplerMessage(const std::string& message, void*)
+// Read a little past the import's cap, so that the cut and the notice that
+// the text was trimmed come out as they would from the whole document.
+constexpr qsizetype kPastTheCap = 65'536;
+
+QString textThrough(PdfTextFunction read, const QByteArray& bytes, qsizetype enough, const QString& loadError)
 {
-    t_lastPopplerMessage = message;
-}
-
-void silencePoppler()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { poppler::set_debug_error_function(&keepPopplerMessage, nullptr); });
-}
-
-// Below this a second thread costs more than it saves.
-constexpr int kPagesWorthSplitting = 16;
-
-struct PdfFailure {
-    QString description;
-};
-
-// Opens its own document over the shared bytes: poppler documents are not
-// to be shared between threads, the bytes (read-only) are.
-std::unique_ptr<poppler::document> openDocument(const QByteArray& bytes)
-{
-    silencePoppler();
-    t_lastPopplerMessage.clear();
-    if (bytes.size() > INT_MAX)
-        throw PdfFailure{QStringLiteral("the document is too large")};
-    std::unique_ptr<poppler::document> document(
-        poppler::document::load_from_raw_data(bytes.constData(), int(bytes.size())));
-    if (!document) {
-        QString description = QStringLiteral("the document is damaged or is no PDF");
-        if (!t_lastPopplerMessage.empty())
-            description += QStringLiteral(" (%1)").arg(QString::fromStdString(t_lastPopplerMessage));
-        throw PdfFailure{description};
-    }
-    if (document->is_locked())
-        throw PdfFailure{QStringLiteral("the document is protected by a password")};
-    return document;
-}
-
-QString pagesText(const poppler::document& document, int first, int last)
-{
+    if (!read)
+        return pdfErrorText(QStringLiteral("the PDF reader could not be loaded; ") + loadError);
     QString text;
-    for (int i = first; i < last; ++i) {
-        const std::unique_ptr<poppler::page> page(document.create_page(i));
-        if (page) {
-            // The default text() is the physical layout, with columns padded
-            // by spaces; the reading-order layout is what a reader wants.
-            const poppler::ustring pageText
-                = page->text(poppler::rectf(), poppler::page::text_layout_enum::non_raw_non_physical_layout);
-            text.append(reinterpret_cast<const QChar*>(pageText.data()), qsizetype(pageText.size()));
-        }
-    }
-    return text;
-}
-
-// Poppler ends every page with a form feed, as pdftotext does. A document
-// whose pages hold no text at all (a scan) would come out as a row of bare
-// page breaks; it has nothing to separate, so it gives the empty text.
-QString withoutBarePageBreaks(QString text)
-{
-    for (const QChar c : std::as_const(text)) {
-        if (c != QLatin1Char('\f') && c != QLatin1Char('\n'))
-            return text;
-    }
-    return QString();
+    return read(&bytes, enough, &text) ? text : pdfErrorText(text);
 }
 
 } // namespace
@@ -104,67 +40,27 @@ QFuture<QString> _extractPdfText(const PickedFile& file)
 {
     // One worker reads and extracts: Qt 6.4 can run a continuation twice
     // when it is attached to a future that is finishing on another thread.
-    return QtConcurrent::run([path = file.path] { return _extractPdfTextInWorker(readFileBytes(path)); });
+    // The import keeps no more than its cap: pages past it are not read.
+    return QtConcurrent::run([path = file.path] {
+        return _extractPdfTextInWorker(readFileBytes(path), kImportedTextCap + kPastTheCap);
+    });
 }
 
-QString _extractPdfTextInWorker(const QByteArray& bytes)
+QString _extractPdfTextInWorker(const QByteArray& bytes, qsizetype enough)
 {
-    try {
-        const std::unique_ptr<poppler::document> document = openDocument(bytes);
-        const int pages = document->pages();
-        if (pages < kPagesWorthSplitting || QThread::idealThreadCount() < 2)
-            return withoutBarePageBreaks(pagesText(*document, 0, pages));
-
-        // The pages go out in short runs to whichever thread is free, so that
-        // neither idles while the other still has half the book: pages differ
-        // in weight, and a busy machine gives the two threads unequal shares
-        // of its cores. The runs are joined in page order.
-        constexpr int kPagesPerRun = 4;
-        const int runs = (pages + kPagesPerRun - 1) / kPagesPerRun;
-        std::vector<QString> runTexts(static_cast<size_t>(runs));
-        std::atomic<int> nextRun{0};
-        const auto takeRuns = [&runTexts, &nextRun, runs, pages](const poppler::document& reader) {
-            for (int run = nextRun++; run < runs; run = nextRun++)
-                runTexts[size_t(run)]
-                    = pagesText(reader, run * kPagesPerRun, std::min(pages, (run + 1) * kPagesPerRun));
-        };
-        // A thread of its own, not the pool: the pool may be busy with the
-        // very worker that waits here. Either thread that fails stops the
-        // other after its current run.
-        std::future<void> helper = std::async(std::launch::async, [&bytes, &takeRuns, &nextRun, runs] {
-            try {
-                const std::unique_ptr<poppler::document> own = openDocument(bytes);
-                takeRuns(*own);
-            } catch (...) {
-                nextRun = runs;
-                throw;
-            }
-        });
-        try {
-            takeRuns(*document);
-        } catch (...) {
-            nextRun = runs;
-            throw;
-        }
-        helper.get();
-
-        qsizetype length = 0;
-        for (const QString& runText : runTexts)
-            length += runText.size();
-        QString text;
-        text.reserve(length);
-        for (QString& runText : runTexts) {
-            text += runText;
-            runText = QString();
-        }
-        return withoutBarePageBreaks(std::move(text));
-    } catch (const PdfFailure& failure) {
-        return pdfErrorText(failure.description);
-    } catch (const std::bad_alloc&) {
-        return pdfErrorText(QStringLiteral("not enough memory to read the document"));
-    } catch (const std::exception& e) {
-        return pdfErrorText(QString::fromUtf8(e.what()));
+    PdfTextFunction read = s_installedReader.load();
+    QString error;
+    if (!read) {
+        read = loadPdfModule(libraryFolders(), &error);
+        s_installedReader.store(read);
     }
+    return textThrough(read, bytes, enough, error);
+}
+
+QString _extractPdfTextInWorker(const QByteArray& bytes, const QStringList& readerFolders)
+{
+    QString error;
+    return textThrough(loadPdfModule(readerFolders, &error), bytes, -1, error);
 }
 
 } // namespace tevilo

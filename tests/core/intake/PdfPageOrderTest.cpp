@@ -29,7 +29,19 @@ TEST(PdfText, JoinsPagesInTheirOrderWhicheverThreadTookThem)
         expected += _extractPdfTextInWorker(makePdf({page}));
     ASSERT_TRUE(expected.endsWith(QStringLiteral("line 29 of the heavy page 42\n\n\f")));
 
-    EXPECT_EQ(_extractPdfTextInWorker(makePdf(pages)), expected);
+    const QByteArray pdf = makePdf(pages);
+    EXPECT_EQ(_extractPdfTextInWorker(pdf), expected);
+
+    // Told when it has enough, it stops after whole pages: the text is the
+    // document's beginning, at least that long, and far short of the whole.
+    for (const qsizetype enough : {qsizetype(0), qsizetype(500), expected.size() / 3}) {
+        const QString part = _extractPdfTextInWorker(pdf, enough);
+        EXPECT_TRUE(expected.startsWith(part)) << enough;
+        EXPECT_GT(part.size(), enough);
+        EXPECT_TRUE(part.endsWith(QLatin1Char('\f'))) << enough;
+        EXPECT_LT(part.size(), expected.size() * 3 / 4) << enough;
+    }
+    EXPECT_EQ(_extractPdfTextInWorker(pdf, expected.size()), expected);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace tevilo {
+
+// The PDF reader (poppler and the many libraries it brings) lives in a module
+// of its own, libtevilo_pdf, beside App: the program maps it on the first PDF
+// rather than at every start.
+
+// The module's one entry point. It reads the document in `bytes`; on success
+// it sets *text to the text of every page and returns true, otherwise it sets
+// *text to the failure's description and returns false. It never throws.
+// With `enough` at 0 or more it may stop once it has more than that many
+// characters: the text is then that of the document's first pages, whole.
+using PdfTextFunction = bool (*)(const QByteArray* bytes, qsizetype enough, QString* text);
+inline constexpr char pdfTextEntryPoint[] = "tevilo_pdf_text";
+
+// Loads the module from the first of `folders` that holds it with its entry
+// point. On failure it gives null, and `error` names every place tried and
+// why each one failed, a line each.
+PdfTextFunction loadPdfModule(const QStringList& folders, QString* error);
+
+} // namespace tevilo
