@@ -4,9 +4,9 @@
 // on, its application, and for those that measure the reader, the product's
 // theme and animations switched as the figure needs them.
 
-#include "Animations.h"
+#include "components/Animations.h"
 #include "Target.h"
-#include "Theme.h"
+#include "theme/Theme.h"
 
 #include <QApplication>
 

@@ -6,8 +6,8 @@
 // within 2 ms on a quiet machine; interval p99 within 4 ms with the other
 // core busy (BENCH_BUSY, set by bench_shell.sh while a CPU-bound process runs).
 #include "BenchMain.h"
-#include "ReaderScreen.h"
-#include "ReaderScreenState.h"
+#include "reading/ReaderScreenState.h"
+#include "screens/reader/ReaderScreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

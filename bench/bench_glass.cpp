@@ -3,8 +3,8 @@
 // is drawing an image of the blur's size, measured in the same run, so that
 // the figures read as ratios on any machine.
 #include "BenchMain.h"
-#include "BoxBlur.h"
-#include "GlassContainer.h"
+#include "components/BoxBlur.h"
+#include "components/GlassContainer.h"
 
 #include <QApplication>
 #include <QLinearGradient>

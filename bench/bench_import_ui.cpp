@@ -8,15 +8,15 @@
 // screen, and the resident memory before, at its peak during and after the
 // import. Then it times the UI thread's own steps one by one.
 #include "BenchMain.h"
-#include "FrameTimer.h"
 #include "BenchText.h"
+#include "components/GlassContainer.h"
+#include "components/MultiLineField.h"
+#include "FrameTimer.h"
+#include "intake/DocumentImport.h"
+#include "screens/home/HomeScreen.h"
 #include "Target.h"
+#include "theme/Theme.h"
 #include "UiSteps.h"
-#include "DocumentImport.h"
-#include "GlassContainer.h"
-#include "HomeScreen.h"
-#include "MultiLineField.h"
-#include "Theme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,8 +7,8 @@
 // longest stall with the one word under 100 ms. Exits non-zero on a miss.
 #include "BenchMain.h"
 #include "BenchText.h"
-#include "ReaderScreen.h"
-#include "ReaderScreenState.h"
+#include "reading/ReaderScreenState.h"
+#include "screens/reader/ReaderScreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // also counts what every tick repaints: the reader must repaint the word's
 // box and the progress bar, never the whole window.
 #include "BenchMain.h"
-#include "ReaderScreen.h"
-#include "ReaderScreenState.h"
+#include "reading/ReaderScreenState.h"
+#include "screens/reader/ReaderScreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,15 +6,15 @@
 // median and p95 per panel and how often the frosted panel captured its
 // backdrop; the reference is the frames of the word alone while playing.
 #include "BenchMain.h"
+#include "components/Animations.h"
+#include "components/GlassContainer.h"
 #include "FrameTimer.h"
+#include "reading/ReaderScreenState.h"
+#include "screens/reader/ReaderScreen.h"
+#include "screens/reader/ReaderStyle.h"
 #include "Target.h"
+#include "theme/Theme.h"
 #include "UiSteps.h"
-#include "Animations.h"
-#include "GlassContainer.h"
-#include "ReaderScreen.h"
-#include "ReaderScreenState.h"
-#include "ReaderStyle.h"
-#include "Theme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

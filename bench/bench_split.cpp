@@ -2,7 +2,7 @@
 // same with a regular expression, timed in one run on the same text.
 #include "BenchText.h"
 #include "Target.h"
-#include "WordList.h"
+#include "text/WordList.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

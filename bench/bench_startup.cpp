@@ -9,8 +9,8 @@
 // size, is bench_bare_window; bench_shell.sh runs the two by turns. With
 // BENCH_SMAPS=FILE it also writes its memory map at the start screen there.
 #include "FontConfigWarmup.h"
-#include "HomeScreen.h"
 #include "MainAppWindow.h"
+#include "screens/home/HomeScreen.h"
 #include "StartupWatch.h"
 
 #include <QApplication>

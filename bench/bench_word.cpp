@@ -5,9 +5,9 @@
 // The reference is one QPainter::drawText of the whole word in one font, the
 // least any word display could do; the script prints each figure as a ratio
 // to it.
-#include "AlignedWord.h"
 #include "BenchMain.h"
-#include "FontLoader.h"
+#include "screens/reader/AlignedWord.h"
+#include "theme/FontLoader.h"
 
 #include <QApplication>
 #include <QImage>

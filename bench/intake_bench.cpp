@@ -4,7 +4,7 @@
 //   intake_bench [benchmark flags]     UTF-8 decoding throughput, Qt's decoder as reference
 // bench_intake.sh times the whole import (tevilo-extract) against pdftotext
 // and pandoc on the made files.
-#include "Utf8Decoder.h"
+#include "intake/Utf8Decoder.h"
 
 #include <QBuffer>
 #include <QFile>

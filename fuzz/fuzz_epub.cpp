@@ -1,5 +1,5 @@
 // Any bytes handed to the EPUB extraction end in a text, never a crash.
-#include "EpubText.h"
+#include "intake/EpubText.h"
 
 #include <cstdint>
 

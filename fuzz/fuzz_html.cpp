@@ -1,7 +1,7 @@
 // Chapter markup of any shape: the XML reader, then the HTML5 parser. It
 // ends in a text or in the EpubError it documents, never in a crash.
-#include "EpubError.h"
-#include "HtmlText.h"
+#include "intake/EpubError.h"
+#include "intake/HtmlText.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // Any bytes handed to the PDF extraction end in a text, never a crash, and
 // poppler keeps quiet.
-#include "PdfText.h"
+#include "intake/PdfText.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 // Sniffing must classify any sample, and its three tests must agree with
 // the classification.
-#include "FileSniffer.h"
+#include "intake/FileSniffer.h"
 
 #include <cstdint>
 #include <cstdlib>

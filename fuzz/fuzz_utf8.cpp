@@ -1,6 +1,6 @@
 // The decoder never reads or writes out of bounds, never grows the text past
 // one unit per byte, and agrees with Qt wherever the input is valid UTF-8.
-#include "Utf8Decoder.h"
+#include "intake/Utf8Decoder.h"
 
 #include <QString>
 

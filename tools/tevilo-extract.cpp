@@ -2,7 +2,7 @@
 // check, kind sniffing, extraction, the 2,000,000-character cap) and writes
 // the working text as UTF-8 to standard output, exit 0. A refusal or reading
 // error goes to standard error with the notice the screen would show, exit 1.
-#include "DocumentImport.h"
+#include "intake/DocumentImport.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>

@@ -7,8 +7,8 @@
 // letter: prefix, anchor letter, run and tail, separated by tabs (an empty
 // piece is an empty field), so the cut can be checked against a text. An
 // emoji, a flag or a letter with its combining accents is never cut in two.
-#include "AnchorSplit.h"
-#include "WordList.h"
+#include "reading/AnchorSplit.h"
+#include "text/WordList.h"
 
 #include <QFile>
 #include <QString>

@@ -1,13 +1,13 @@
 #include "AppEntry.h"
 
+#include "Engine.h"
+#include "EntrypointArguments.h"
+#include "intake/PickedFile.h"
+#include "plugins/ApplicationDirectory.h"
+#include "plugins/FileOpenDialog.h"
 #include "ProgramEnd.h"
 #include "RunApp.h"
 #include "TeviloApp.h"
-#include "ApplicationDirectory.h"
-#include "Engine.h"
-#include "EntrypointArguments.h"
-#include "FileOpenDialog.h"
-#include "PickedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "Navigator.h"
 
-#include "Animations.h"
+#include "components/Animations.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QResizeEvent>

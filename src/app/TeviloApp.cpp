@@ -1,9 +1,9 @@
 #include "TeviloApp.h"
 
-#include "HomeScreen.h"
+#include "components/NoticeHost.h"
 #include "Navigator.h"
-#include "NoticeHost.h"
-#include "Theme.h"
+#include "screens/home/HomeScreen.h"
+#include "theme/Theme.h"
 
 #include <QApplication>
 #include <QLocale>

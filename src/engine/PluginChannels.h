@@ -5,7 +5,7 @@
 // Payloads travel as typed values inside QVariant, so a renamed field or
 // method fails to compile on both sides alike.
 
-#include "PickedFile.h"
+#include "intake/PickedFile.h"
 
 #include <QMetaType>
 #include <QString>

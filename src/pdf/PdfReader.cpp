@@ -1,7 +1,7 @@
 // libtevilo_pdf: the PDF reader, kept apart from App so that poppler and the
 // libraries it brings are mapped on the first PDF rather than at every start.
 // The intake loads it with loadPdfModule and calls its one entry point.
-#include "PdfModule.h"
+#include "intake/PdfModule.h"
 
 #include <QThread>
 

@@ -1,15 +1,15 @@
 #include "AppEntry.h"
-#include "HomeScreen.h"
-#include "Navigator.h"
-#include "TeviloApp.h"
-#include "Theme.h"
-#include "Animations.h"
+#include "components/Animations.h"
+#include "components/MultiLineField.h"
+#include "components/NoticeHost.h"
 #include "Engine.h"
-#include "FileOpenDialog.h"
 #include "MethodChannel.h"
+#include "Navigator.h"
 #include "PluginChannels.h"
-#include "MultiLineField.h"
-#include "NoticeHost.h"
+#include "plugins/FileOpenDialog.h"
+#include "screens/home/HomeScreen.h"
+#include "TeviloApp.h"
+#include "theme/Theme.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "ThemeColors.h"
+#include "theme/ThemeColors.h"
 
 #include <gtest/gtest.h>
 

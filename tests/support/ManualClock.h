@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlaybackClock.h"
+#include "reading/PlaybackClock.h"
 
 #include <functional>
 #include <memory>

@@ -3,18 +3,18 @@
 // picker in a dialog over it, in a tall and a wide window.
 //
 //     QT_QPA_PLATFORM=offscreen tevilo-control-shots FOLDER
-#include "Animations.h"
-#include "BottomSheet.h"
-#include "ColorPicker.h"
-#include "ColorSwatch.h"
-#include "Dialog.h"
-#include "FontList.h"
-#include "FontLoader.h"
-#include "HighlightPresets.h"
-#include "ReaderScreenState.h"
-#include "Slider.h"
-#include "Switch.h"
-#include "Theme.h"
+#include "components/Animations.h"
+#include "components/BottomSheet.h"
+#include "components/ColorPicker.h"
+#include "components/ColorSwatch.h"
+#include "components/Dialog.h"
+#include "components/FontList.h"
+#include "components/Slider.h"
+#include "components/Switch.h"
+#include "reading/HighlightPresets.h"
+#include "reading/ReaderScreenState.h"
+#include "theme/FontLoader.h"
+#include "theme/Theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "Accessibility.h"
+#include "components/Accessibility.h"
 
-#include "ColorPicker.h"
-#include "ColorSwatch.h"
-#include "Label.h"
-#include "Slider.h"
+#include "components/ColorPicker.h"
+#include "components/ColorSwatch.h"
+#include "components/Label.h"
+#include "components/Slider.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

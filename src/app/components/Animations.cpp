@@ -1,4 +1,4 @@
-#include "Animations.h"
+#include "components/Animations.h"
 
 #include <cmath>
 

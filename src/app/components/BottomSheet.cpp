@@ -1,8 +1,8 @@
-#include "BottomSheet.h"
+#include "components/BottomSheet.h"
 
-#include "Animations.h"
-#include "FocusRing.h"
-#include "FontList.h"
+#include "components/Animations.h"
+#include "components/FocusRing.h"
+#include "components/FontList.h"
 
 #include <QMouseEvent>
 #include <QPainter>

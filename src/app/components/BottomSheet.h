@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModalOverlay.h"
+#include "components/ModalOverlay.h"
 
 #include <QColor>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
-#include "CollapsibleSection.h"
+#include "components/CollapsibleSection.h"
 
-#include "ButtonKeys.h"
-#include "Animations.h"
-#include "ThemeColors.h"
-#include "FocusRing.h"
-#include "FontLoader.h"
-#include "Theme.h"
+#include "components/Animations.h"
+#include "components/ButtonKeys.h"
+#include "components/FocusRing.h"
+#include "theme/FontLoader.h"
+#include "theme/Theme.h"
+#include "theme/ThemeColors.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,9 +1,9 @@
-#include "ColorPicker.h"
+#include "components/ColorPicker.h"
 
-#include "ThemeColors.h"
-#include "FocusRing.h"
-#include "Slider.h"
-#include "Theme.h"
+#include "components/FocusRing.h"
+#include "components/Slider.h"
+#include "theme/Theme.h"
+#include "theme/ThemeColors.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "ColorSwatch.h"
+#include "components/ColorSwatch.h"
 
-#include "ButtonKeys.h"
-#include "FocusRing.h"
+#include "components/ButtonKeys.h"
+#include "components/FocusRing.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "Dialog.h"
+#include "components/Dialog.h"
 
-#include "Animations.h"
-#include "RaisedButton.h"
-#include "Shadow.h"
-#include "Theme.h"
-#include "ThemeColors.h"
+#include "components/Animations.h"
+#include "components/RaisedButton.h"
+#include "components/Shadow.h"
+#include "theme/Theme.h"
+#include "theme/ThemeColors.h"
 
 #include <QAbstractButton>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModalOverlay.h"
+#include "components/ModalOverlay.h"
 
 class QAbstractButton;
 class QHBoxLayout;

@@ -1,4 +1,4 @@
-#include "FlowRow.h"
+#include "components/FlowRow.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "FocusRing.h"
+#include "components/FocusRing.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

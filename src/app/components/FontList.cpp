@@ -1,9 +1,9 @@
-#include "FontList.h"
+#include "components/FontList.h"
 
-#include "FocusRing.h"
-#include "FontLoader.h"
-#include "Theme.h"
-#include "ThemeColors.h"
+#include "components/FocusRing.h"
+#include "theme/FontLoader.h"
+#include "theme/Theme.h"
+#include "theme/ThemeColors.h"
 
 #include <QKeyEvent>
 #include <QPainter>

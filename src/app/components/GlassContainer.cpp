@@ -1,6 +1,6 @@
-#include "GlassContainer.h"
+#include "components/GlassContainer.h"
 
-#include "BoxBlur.h"
+#include "components/BoxBlur.h"
 
 #include <QChildEvent>
 #include <QMoveEvent>

@@ -1,6 +1,6 @@
-#include "GlowText.h"
+#include "components/GlowText.h"
 
-#include "BoxBlur.h"
+#include "components/BoxBlur.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "IconButton.h"
+#include "components/IconButton.h"
 
-#include "ButtonKeys.h"
-#include "FocusRing.h"
-#include "FontLoader.h"
+#include "components/ButtonKeys.h"
+#include "components/FocusRing.h"
+#include "theme/FontLoader.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "Label.h"
+#include "components/Label.h"
 
-#include "Theme.h"
+#include "theme/Theme.h"
 
 namespace tevilo {
 

@@ -1,7 +1,7 @@
-#include "ModalOverlay.h"
+#include "components/ModalOverlay.h"
 
-#include "Animations.h"
-#include "FocusRing.h"
+#include "components/Animations.h"
+#include "components/FocusRing.h"
 
 #include <QApplication>
 #include <QKeyEvent>

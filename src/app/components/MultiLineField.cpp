@@ -1,4 +1,4 @@
-#include "MultiLineField.h"
+#include "components/MultiLineField.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>

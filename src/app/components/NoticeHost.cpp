@@ -1,7 +1,7 @@
-#include "NoticeHost.h"
+#include "components/NoticeHost.h"
 
-#include "Animations.h"
-#include "Theme.h"
+#include "components/Animations.h"
+#include "theme/Theme.h"
 
 #include <QEvent>
 #include <QPainter>

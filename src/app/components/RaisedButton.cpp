@@ -1,9 +1,9 @@
-#include "RaisedButton.h"
+#include "components/RaisedButton.h"
 
-#include "ThemeColors.h"
-#include "ButtonKeys.h"
-#include "FocusRing.h"
-#include "Shadow.h"
+#include "components/ButtonKeys.h"
+#include "components/FocusRing.h"
+#include "components/Shadow.h"
+#include "theme/ThemeColors.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "Shadow.h"
+#include "components/Shadow.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -43,7 +43,7 @@ void paintBoxShadow(QPainter& p, const QRectF& rect, double radius, double blur,
 
 } // namespace tevilo
 
-#include "BoxBlur.h"
+#include "components/BoxBlur.h"
 
 namespace tevilo {
 

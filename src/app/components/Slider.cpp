@@ -1,7 +1,7 @@
-#include "Slider.h"
+#include "components/Slider.h"
 
-#include "FocusRing.h"
-#include "Shadow.h"
+#include "components/FocusRing.h"
+#include "components/Shadow.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,11 +1,11 @@
-#include "Switch.h"
+#include "components/Switch.h"
 
-#include "ButtonKeys.h"
-#include "Animations.h"
-#include "ThemeColors.h"
-#include "FocusRing.h"
-#include "Shadow.h"
-#include "Theme.h"
+#include "components/Animations.h"
+#include "components/ButtonKeys.h"
+#include "components/FocusRing.h"
+#include "components/Shadow.h"
+#include "theme/Theme.h"
+#include "theme/ThemeColors.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "TextIconButton.h"
+#include "components/TextIconButton.h"
 
-#include "ButtonKeys.h"
-#include "FocusRing.h"
-#include "FontLoader.h"
-#include "Theme.h"
+#include "components/ButtonKeys.h"
+#include "components/FocusRing.h"
+#include "theme/FontLoader.h"
+#include "theme/Theme.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "AppChannel.h"
+#include "plugins/AppChannel.h"
 
 #include <stdexcept>
 

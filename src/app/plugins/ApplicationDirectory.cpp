@@ -1,7 +1,7 @@
-#include "ApplicationDirectory.h"
+#include "plugins/ApplicationDirectory.h"
 
-#include "AppChannel.h"
 #include "PluginChannels.h"
+#include "plugins/AppChannel.h"
 
 namespace tevilo {
 namespace {

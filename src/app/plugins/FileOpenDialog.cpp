@@ -1,7 +1,7 @@
-#include "FileOpenDialog.h"
+#include "plugins/FileOpenDialog.h"
 
-#include "AppChannel.h"
 #include "PluginChannels.h"
+#include "plugins/AppChannel.h"
 
 namespace tevilo {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PickedFile.h"
+#include "intake/PickedFile.h"
 
 #include <QObject>
 #include <QStringList>

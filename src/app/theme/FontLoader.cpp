@@ -1,4 +1,4 @@
-#include "FontLoader.h"
+#include "theme/FontLoader.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

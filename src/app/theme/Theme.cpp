@@ -1,7 +1,7 @@
-#include "Theme.h"
+#include "theme/Theme.h"
 
-#include "Accessibility.h"
-#include "FontLoader.h"
+#include "components/Accessibility.h"
+#include "theme/FontLoader.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HighlightPresets.h"
+#include "reading/HighlightPresets.h"
 
 #include <QColor>
 #include <QRgb>

@@ -1,11 +1,11 @@
-#include "DocumentImport.h"
+#include "intake/DocumentImport.h"
 
-#include "EpubText.h"
-#include "FileSniffer.h"
-#include "FutureResult.h"
-#include "IntakeError.h"
-#include "PdfText.h"
-#include "TextContent.h"
+#include "intake/EpubText.h"
+#include "intake/FileSniffer.h"
+#include "intake/FutureResult.h"
+#include "intake/IntakeError.h"
+#include "intake/PdfText.h"
+#include "intake/TextContent.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FileReading.h"
-#include "PickedFile.h"
-#include "SniffedFileType.h"
+#include "intake/FileReading.h"
+#include "intake/PickedFile.h"
+#include "intake/SniffedFileType.h"
 
 #include <QFuture>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "EpubBook.h"
+#include "intake/EpubBook.h"
 
-#include "EpubError.h"
-#include "XmlDocumentReader.h"
-#include "ZipArchive.h"
+#include "intake/EpubError.h"
+#include "intake/XmlDocumentReader.h"
+#include "intake/ZipArchive.h"
 
 #include <QHash>
 #include <QSet>

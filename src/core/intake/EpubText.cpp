@@ -1,11 +1,11 @@
-#include "EpubText.h"
+#include "intake/EpubText.h"
 
-#include "EpubError.h"
-#include "FileReading.h"
-#include "HtmlText.h"
-#include "TextTrim.h"
-#include "WorkerPacing.h"
-#include "WhiteSpace.h"
+#include "intake/EpubError.h"
+#include "intake/FileReading.h"
+#include "intake/HtmlText.h"
+#include "intake/WorkerPacing.h"
+#include "text/TextTrim.h"
+#include "text/WhiteSpace.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <new>

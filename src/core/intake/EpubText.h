@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EpubBook.h"
-#include "PickedFile.h"
+#include "intake/EpubBook.h"
+#include "intake/PickedFile.h"
 
 #include <QByteArray>
 #include <QFuture>

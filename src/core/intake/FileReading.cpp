@@ -1,6 +1,6 @@
-#include "FileReading.h"
+#include "intake/FileReading.h"
 
-#include "IntakeError.h"
+#include "intake/IntakeError.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

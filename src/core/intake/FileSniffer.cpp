@@ -1,7 +1,7 @@
-#include "FileSniffer.h"
+#include "intake/FileSniffer.h"
 
-#include "FileReading.h"
-#include "IntakeError.h"
+#include "intake/FileReading.h"
+#include "intake/IntakeError.h"
 
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PickedFile.h"
-#include "SniffedFileType.h"
+#include "intake/PickedFile.h"
+#include "intake/SniffedFileType.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IntakeError.h"
+#include "intake/IntakeError.h"
 
 #include <QFuture>
 #include <QPromise>

@@ -1,8 +1,8 @@
-#include "HtmlText.h"
+#include "intake/HtmlText.h"
 
-#include "EpubError.h"
-#include "Utf8Decoder.h"
-#include "XmlDocumentReader.h"
+#include "intake/EpubError.h"
+#include "intake/Utf8Decoder.h"
+#include "intake/XmlDocumentReader.h"
 
 #include <QStringDecoder>
 #include <QXmlStreamReader>

@@ -1,4 +1,4 @@
-#include "IntakeError.h"
+#include "intake/IntakeError.h"
 
 #include <QUnhandledException>
 

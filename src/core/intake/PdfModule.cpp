@@ -1,4 +1,4 @@
-#include "PdfModule.h"
+#include "intake/PdfModule.h"
 
 #include <QDir>
 #include <QLibrary>

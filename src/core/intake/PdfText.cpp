@@ -1,9 +1,9 @@
-#include "PdfText.h"
+#include "intake/PdfText.h"
 
-#include "DocumentImport.h"
-#include "FileReading.h"
+#include "intake/DocumentImport.h"
+#include "intake/FileReading.h"
+#include "intake/PdfModule.h"
 #include "LibraryFolders.h"
-#include "PdfModule.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

@@ -1,4 +1,4 @@
-#include "PickedFile.h"
+#include "intake/PickedFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "TextContent.h"
+#include "intake/TextContent.h"
 
-#include "FileReading.h"
-#include "FutureResult.h"
-#include "Utf8Decoder.h"
+#include "intake/FileReading.h"
+#include "intake/FutureResult.h"
+#include "intake/Utf8Decoder.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>

@@ -1,4 +1,4 @@
-#include "Utf8Decoder.h"
+#include "intake/Utf8Decoder.h"
 
 #include <cstring>
 

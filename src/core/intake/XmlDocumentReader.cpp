@@ -1,7 +1,7 @@
-#include "XmlDocumentReader.h"
+#include "intake/XmlDocumentReader.h"
 
-#include "EpubError.h"
-#include "Utf8Decoder.h"
+#include "intake/EpubError.h"
+#include "intake/Utf8Decoder.h"
 
 #include <QStringConverter>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "ZipArchive.h"
+#include "intake/ZipArchive.h"
 
-#include "EpubError.h"
+#include "intake/EpubError.h"
 
 #include <zip.h>
 

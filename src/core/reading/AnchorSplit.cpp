@@ -1,4 +1,4 @@
-#include "AnchorSplit.h"
+#include "reading/AnchorSplit.h"
 
 #include <QTextBoundaryFinder>
 

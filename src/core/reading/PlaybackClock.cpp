@@ -1,4 +1,4 @@
-#include "PlaybackClock.h"
+#include "reading/PlaybackClock.h"
 
 #include <QTimer>
 

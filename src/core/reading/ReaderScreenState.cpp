@@ -1,4 +1,4 @@
-#include "ReaderScreenState.h"
+#include "reading/ReaderScreenState.h"
 
 #include <algorithm>
 #include <cmath>

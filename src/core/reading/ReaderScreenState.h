@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HighlightPresets.h"
-#include "PlaybackClock.h"
-#include "WordList.h"
+#include "reading/HighlightPresets.h"
+#include "reading/PlaybackClock.h"
+#include "text/WordList.h"
 
 #include <QtGlobal>
 #include <QString>

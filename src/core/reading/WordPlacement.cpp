@@ -1,4 +1,4 @@
-#include "WordPlacement.h"
+#include "reading/WordPlacement.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "TextTrim.h"
+#include "text/TextTrim.h"
 
-#include "WhiteSpace.h"
+#include "text/WhiteSpace.h"
 
 namespace tevilo {
 

@@ -1,7 +1,7 @@
-#include "WordList.h"
+#include "text/WordList.h"
 
-#include "TextTrim.h"
-#include "WhiteSpace.h"
+#include "text/TextTrim.h"
+#include "text/WhiteSpace.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "BoxBlur.h"
+#include "components/BoxBlur.h"
 
 #include <QColor>
 #include <QRandomGenerator>

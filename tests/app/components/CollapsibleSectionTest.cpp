@@ -1,6 +1,6 @@
-#include "CollapsibleSection.h"
+#include "components/CollapsibleSection.h"
 #include "ControlTestSupport.h"
-#include "FontLoader.h"
+#include "theme/FontLoader.h"
 
 #include <QLabel>
 #include <QPointer>

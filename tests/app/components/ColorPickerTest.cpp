@@ -1,6 +1,6 @@
-#include "ColorPicker.h"
+#include "components/ColorPicker.h"
+#include "components/Slider.h"
 #include "ControlTestSupport.h"
-#include "Slider.h"
 
 #include <QLayout>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Animations.h"
+#include "components/Animations.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "GlassContainer.h"
+#include "components/GlassContainer.h"
 
 #include <QLabel>
 #include <QLayout>

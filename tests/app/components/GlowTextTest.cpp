@@ -1,4 +1,4 @@
-#include "GlowText.h"
+#include "components/GlowText.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "BottomSheet.h"
+#include "components/BottomSheet.h"
+#include "components/Dialog.h"
+#include "components/RaisedButton.h"
 #include "ControlTestSupport.h"
-#include "Dialog.h"
-#include "RaisedButton.h"
 
 #include <QLabel>
 #include <QPointer>

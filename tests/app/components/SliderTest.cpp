@@ -1,5 +1,5 @@
+#include "components/Slider.h"
 #include "ControlTestSupport.h"
-#include "Slider.h"
 
 #include <QSignalSpy>
 #include <QTest>

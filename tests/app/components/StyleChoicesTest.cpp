@@ -1,6 +1,6 @@
-#include "ColorSwatch.h"
+#include "components/ColorSwatch.h"
+#include "components/FontList.h"
 #include "ControlTestSupport.h"
-#include "FontList.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,5 +1,5 @@
+#include "components/Switch.h"
 #include "ControlTestSupport.h"
-#include "Switch.h"
 
 #include <QSignalSpy>
 #include <QTest>

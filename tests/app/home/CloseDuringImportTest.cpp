@@ -1,6 +1,6 @@
-#include "HomeScreen.h"
 #include "Navigator.h"
 #include "ProgramEnd.h"
+#include "screens/home/HomeScreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
-#include "Animations.h"
-#include "GlowText.h"
-#include "HomeScreen.h"
-#include "MultiLineField.h"
+#include "components/Animations.h"
+#include "components/GlowText.h"
+#include "components/MultiLineField.h"
+#include "components/NoticeHost.h"
+#include "components/RaisedButton.h"
+#include "components/TextIconButton.h"
 #include "Navigator.h"
-#include "NoticeHost.h"
-#include "RaisedButton.h"
-#include "ReaderScreen.h"
-#include "TextIconButton.h"
+#include "screens/home/HomeScreen.h"
+#include "screens/reader/ReaderScreen.h"
 
 #include <QFile>
 #include <QMimeData>

@@ -1,15 +1,15 @@
-#include "Animations.h"
-#include "DocumentImport.h"
+#include "components/Animations.h"
+#include "components/MultiLineField.h"
+#include "components/NoticeHost.h"
+#include "components/RaisedButton.h"
+#include "components/TextIconButton.h"
 #include "Engine.h"
-#include "FileOpenDialog.h"
-#include "HomeScreen.h"
+#include "intake/DocumentImport.h"
 #include "MethodChannel.h"
-#include "MultiLineField.h"
 #include "Navigator.h"
-#include "NoticeHost.h"
 #include "PluginChannels.h"
-#include "RaisedButton.h"
-#include "TextIconButton.h"
+#include "plugins/FileOpenDialog.h"
+#include "screens/home/HomeScreen.h"
 
 #include <QFile>
 #include <QMimeData>

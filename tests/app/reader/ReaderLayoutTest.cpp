@@ -1,13 +1,13 @@
-#include "Animations.h"
-#include "CloseButton.h"
-#include "GlassContainer.h"
+#include "components/Animations.h"
+#include "components/GlassContainer.h"
 #include "ManualClock.h"
 #include "NumberedWords.h"
-#include "ReaderScreen.h"
-#include "ReaderStyle.h"
+#include "screens/reader/CloseButton.h"
+#include "screens/reader/ReaderScreen.h"
+#include "screens/reader/ReaderStyle.h"
+#include "screens/reader/SidePanel.h"
+#include "screens/reader/WordDisplay.h"
 #include "ShownReader.h"
-#include "SidePanel.h"
-#include "WordDisplay.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

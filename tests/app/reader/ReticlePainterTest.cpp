@@ -1,4 +1,4 @@
-#include "ReticlePainter.h"
+#include "screens/reader/ReticlePainter.h"
 
 #include <QLineF>
 #include <QPaintDevice>

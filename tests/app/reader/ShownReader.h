@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Animations.h"
-#include "ControlsPanel.h"
+#include "components/Animations.h"
 #include "ManualClock.h"
-#include "ReaderScreen.h"
+#include "screens/reader/ControlsPanel.h"
+#include "screens/reader/ReaderScreen.h"
 
 #include <QApplication>
 #include <QSize>

@@ -1,6 +1,6 @@
-#include "AlignedWord.h"
-#include "FontLoader.h"
-#include "WordDisplay.h"
+#include "screens/reader/AlignedWord.h"
+#include "screens/reader/WordDisplay.h"
+#include "theme/FontLoader.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "DocumentImport.h"
-#include "FileReading.h"
-#include "FileSniffer.h"
-#include "IntakeError.h"
+#include "intake/DocumentImport.h"
+#include "intake/FileReading.h"
+#include "intake/FileSniffer.h"
+#include "intake/IntakeError.h"
 #include "IntakeFixtures.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "EpubError.h"
-#include "EpubText.h"
+#include "intake/EpubError.h"
+#include "intake/EpubText.h"
+#include "intake/ZipArchive.h"
 #include "IntakeFixtures.h"
-#include "ZipArchive.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "FileSniffer.h"
-#include "IntakeError.h"
+#include "intake/FileSniffer.h"
+#include "intake/IntakeError.h"
 #include "IntakeFixtures.h"
 
 #include <gtest/gtest.h>

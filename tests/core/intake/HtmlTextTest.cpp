@@ -1,5 +1,5 @@
-#include "EpubError.h"
-#include "HtmlText.h"
+#include "intake/EpubError.h"
+#include "intake/HtmlText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "intake/PdfText.h"
 #include "IntakeFixtures.h"
-#include "PdfText.h"
 
 #include <QPainter>
 #include <QPdfWriter>

@@ -1,6 +1,6 @@
+#include "intake/TextContent.h"
+#include "intake/Utf8Decoder.h"
 #include "IntakeFixtures.h"
-#include "TextContent.h"
-#include "Utf8Decoder.h"
 
 #include <QThread>
 

@@ -1,5 +1,5 @@
-#include "AnchorSplit.h"
-#include "WordPlacement.h"
+#include "reading/AnchorSplit.h"
+#include "reading/WordPlacement.h"
 
 #include <gtest/gtest.h>
 

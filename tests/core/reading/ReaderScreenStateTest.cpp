@@ -1,6 +1,6 @@
 #include "ManualClock.h"
 #include "NumberedWords.h"
-#include "ReaderScreenState.h"
+#include "reading/ReaderScreenState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "TextTrim.h"
-#include "WordList.h"
+#include "text/TextTrim.h"
+#include "text/WordList.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "PickedFile.h"
+#include "intake/PickedFile.h"
 
 #include <optional>
 

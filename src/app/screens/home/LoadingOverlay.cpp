@@ -1,9 +1,9 @@
-#include "LoadingOverlay.h"
+#include "screens/home/LoadingOverlay.h"
 
-#include "Animations.h"
-#include "FontLoader.h"
-#include "GlassContainer.h"
-#include "Theme.h"
+#include "components/Animations.h"
+#include "components/GlassContainer.h"
+#include "theme/FontLoader.h"
+#include "theme/Theme.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "AlignedWord.h"
+#include "screens/reader/AlignedWord.h"
 
-#include "FontLoader.h"
+#include "theme/FontLoader.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AnchorSplit.h"
-#include "WordPlacement.h"
-#include "WordStyle.h"
+#include "reading/AnchorSplit.h"
+#include "reading/WordPlacement.h"
+#include "screens/reader/WordStyle.h"
 
 #include <QColor>
 #include <QGlyphRun>

@@ -1,9 +1,9 @@
-#include "CloseButton.h"
+#include "screens/reader/CloseButton.h"
 
-#include "ButtonKeys.h"
-#include "FocusRing.h"
-#include "FontLoader.h"
-#include "ReaderStyle.h"
+#include "components/ButtonKeys.h"
+#include "components/FocusRing.h"
+#include "screens/reader/ReaderStyle.h"
+#include "theme/FontLoader.h"
 
 #include <QKeyEvent>
 #include <QPainter>

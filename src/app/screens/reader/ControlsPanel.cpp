@@ -1,14 +1,14 @@
-#include "ControlsPanel.h"
+#include "screens/reader/ControlsPanel.h"
 
-#include "FontLoader.h"
-#include "IconButton.h"
-#include "Label.h"
-#include "ReaderScreen.h"
-#include "Slider.h"
-#include "StylePanel.h"
-#include "TextIconButton.h"
-#include "Theme.h"
-#include "ThemeColors.h"
+#include "components/IconButton.h"
+#include "components/Label.h"
+#include "components/Slider.h"
+#include "components/TextIconButton.h"
+#include "screens/reader/ReaderScreen.h"
+#include "screens/reader/StylePanel.h"
+#include "theme/FontLoader.h"
+#include "theme/Theme.h"
+#include "theme/ThemeColors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

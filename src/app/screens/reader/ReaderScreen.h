@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ReaderScreenState.h"
-#include "ReticlePainter.h"
-#include "ReaderStyle.h"
-#include "Shadow.h"
+#include "components/Shadow.h"
+#include "reading/ReaderScreenState.h"
+#include "screens/reader/ReaderStyle.h"
+#include "screens/reader/ReticlePainter.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "SidePanel.h"
+#include "screens/reader/SidePanel.h"
 
-#include "ReaderStyle.h"
-#include "Theme.h"
+#include "screens/reader/ReaderStyle.h"
+#include "theme/Theme.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "WordDisplay.h"
+#include "screens/reader/WordDisplay.h"
 
 #include <QPainter>
 #include <QPaintEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AlignedWord.h"
-#include "WordStyle.h"
+#include "screens/reader/AlignedWord.h"
+#include "screens/reader/WordStyle.h"
 
 #include <QWidget>
 

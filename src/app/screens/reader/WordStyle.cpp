@@ -1,7 +1,7 @@
-#include "WordStyle.h"
+#include "screens/reader/WordStyle.h"
 
-#include "FontLoader.h"
-#include "ReaderScreenState.h"
+#include "reading/ReaderScreenState.h"
+#include "theme/FontLoader.h"
 
 namespace tevilo {
 

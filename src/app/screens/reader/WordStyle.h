@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReaderScreenState.h"
+#include "reading/ReaderScreenState.h"
 
 #include <QColor>
 #include <QFont>
