@@ -60,8 +60,11 @@ pair() { # load name reference wall-limit cpu-limit ours... -- ref...
   target "$2 <= $cl" "$name CPU, $load" "tevilo-extract $4 ms, $refname $6 ms: $2x (target <= ${cl}x)"
 }
 
-# The import caps its text at 2,000,000 characters; the extraction before the
-# cap is whole, so the timing compares like with like.
+# The import keeps at most 2,000,000 characters, and it stops reading a PDF's
+# pages once its text is a little past that (the book's first 45 % or so);
+# pdftotext reads them all. So the pair is the wait for an import against
+# the reference tool's, the text kept being the same as pdftotext's first
+# 2,000,000 characters.
 for load in quiet busy; do
   if [ $load = busy ]; then busy_core_start; echo "with a CPU-bound process on the other core:"; else echo "quiet:"; fi
   # Other work on the machine skews both sides of a pair: say how much there was.
@@ -69,9 +72,9 @@ for load in quiet busy; do
   # Quiet, the lead the PDF import is to keep: under half of pdftotext's
   # wall time (the pages are shared between two threads) and about half its
   # CPU time. Busy, the pair is there so that a regression under load shows.
-  # Whole, the extraction does per page what pdftotext does (poppler's content
-  # interpretation is nearly all of it), so its CPU time stays near 1x and
-  # the quiet pair is missed until that work itself gets smaller.
+  # Page for page the extraction does what pdftotext does (poppler's content
+  # interpretation is nearly all of it), so the lead comes from the threads
+  # and from the pages past the cap left unread.
   if [ $load = quiet ]; then pdf_wall=0.4 pdf_cpu=0.55; else pdf_wall=0.8 pdf_cpu=0.8; fi
   pair "$load" "PDF 1,800 pages" pdftotext $pdf_wall $pdf_cpu \
     "$bin/tevilo-extract" "$work/book.pdf" -- pdftotext "$work/book.pdf" -
