@@ -119,9 +119,14 @@ void GlassContainer::reserveForHeight(int height)
     const qreal dpr = devicePixelRatioF();
     const int margin = int(std::ceil(3.0 * std::max(0.0, _params.blur)));
     const QSize capture = (QSizeF(QSize(width() + 2 * margin, height + 2 * margin)) * dpr).toSize();
-    const std::size_t bytes = std::size_t(std::max(0, capture.width())) * std::size_t(std::max(0, capture.height())) * 4;
+    const auto bytesOf = [](QSize s) {
+        return std::size_t(std::max(0, s.width())) * std::size_t(std::max(0, s.height())) * 4;
+    };
     bool pending = false;
     for (Memory* m : {&_cacheMemory, &_backdropMemory}) {
+        // The backdrop is kept at the blur's reduced size.
+        const std::size_t bytes =
+            bytesOf(m == &_cacheMemory ? capture : BoxBlur::smallSize(capture, _params.blur * dpr));
         if (m->size >= bytes || m->spareSize >= bytes)
             continue;
         m->spare.reset(new uchar[bytes]);
@@ -334,8 +339,12 @@ void GlassContainer::_composeCache(qreal dpr)
         _cache = QImage();
         _backdrop = QImage();
         const QImage captured = _captureBackdrop(_backdropRect, dpr);
-        _backdrop = imageOn(_backdropMemory, captured.size(), dpr);
-        BoxBlur::blurInto(captured, _params.blur * dpr, _backdrop);
+        // Kept at the blur's reduced size: only the part the panel shows is
+        // enlarged, straight into the look, and no full-size copy of the blur
+        // is ever written.
+        _backdrop = imageOn(_backdropMemory, BoxBlur::smallSize(captured.size(), _params.blur * dpr), dpr);
+        BoxBlur::blurSmallInto(captured, _params.blur * dpr, _backdrop);
+        _backdropPixels = captured.size();
         _backdropDpr = dpr;
         _backdropGeneration = _generation;
         _backdropParentOrigin = _parentOrigin();
@@ -344,10 +353,16 @@ void GlassContainer::_composeCache(qreal dpr)
 
     _cache = QImage();
     QImage out = imageOn(_cacheMemory, (QSizeF(size()) * dpr).toSize(), dpr);
-    out.fill(Qt::transparent);
+    // The blurred backdrop's pixels under the panel; where the panel reaches
+    // past the window, nothing was captured and it stays clear.
+    const QPointF offset = QPointF(panelOnWindow - _backdropRect.topLeft()) * dpr;
+    const QPoint from(qRound(offset.x()), qRound(offset.y()));
+    const QRect covered = QRect(-from, _backdropPixels) & out.rect();
+    if (covered != out.rect())
+        out.fill(Qt::transparent);
+    BoxBlur::enlargePart(_backdrop, _params.blur * dpr, from + covered.topLeft(), out, covered);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(QPointF(_backdropRect.topLeft() - panelOnWindow), _backdrop);
     // A clip path on the raster engine is aliased; cutting the shape out
     // with DestinationIn keeps its edge smooth.
     const QPainterPath outline = shape();

@@ -125,7 +125,10 @@ private:
     // moving panel captures the stretch it is moving over, so that each
     // step of a slide only crops it. Valid for one generation, pixel ratio
     // and place of the parent in the window.
+    // It is kept at the blur's reduced size (BoxBlur::smallSize()) and the
+    // part under the panel is enlarged as the look is drawn.
     QImage _backdrop;
+    QSize _backdropPixels; // its full size in device pixels
     QRect _backdropRect; // in window coordinates
     qreal _backdropDpr = 0.0;
     quint64 _backdropGeneration = 0;
