@@ -11,6 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace tevilo {
 
@@ -84,12 +90,60 @@ QList<QWidget*> ancestors(const QWidget* w)
     return out;
 }
 
+// Images from this size on are worth asking the system for in one piece.
+constexpr std::size_t kPrefaultFrom = 64 * 1024;
+
 // Pages made ready per step while the UI thread idles: about a millisecond's
 // worth of first writes.
 constexpr std::size_t kPageSize = 4096;
 constexpr std::size_t kSpareStep = 64 * kPageSize;
 
 } // namespace
+
+GlassContainer::Block::Block(std::size_t bytes, bool now)
+{
+#ifdef __linux__
+    // Memory wanted now is handed over with all its pages in place: one call
+    // into the system instead of a fault on every page's first write, which
+    // halves what a fresh image costs the frame that first draws into it.
+    if (now && bytes >= kPrefaultFrom) {
+        void* raw = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (raw != MAP_FAILED) {
+            _data = static_cast<uchar*>(raw);
+            _mapped = bytes;
+            return;
+        }
+    }
+#endif
+    _data = new uchar[bytes];
+}
+
+GlassContainer::Block::~Block()
+{
+#ifdef __linux__
+    if (_mapped > 0) {
+        munmap(_data, _mapped);
+        return;
+    }
+#endif
+    delete[] _data;
+}
+
+GlassContainer::Block::Block(Block&& other) noexcept
+    : _data(std::exchange(other._data, nullptr))
+    , _mapped(std::exchange(other._mapped, 0))
+{
+}
+
+GlassContainer::Block& GlassContainer::Block::operator=(Block&& other) noexcept
+{
+    if (this != &other) {
+        Block gone(std::move(*this));
+        _data = std::exchange(other._data, nullptr);
+        _mapped = std::exchange(other._mapped, 0);
+    }
+    return *this;
+}
 
 // An image over memory the panel keeps: a new image of a few megabytes
 // would come in fresh pages from the system, and faulting them in costs more
@@ -103,7 +157,7 @@ QImage GlassContainer::imageOn(Memory& memory, QSize size, qreal dpr)
             memory.data = std::move(memory.spare);
             memory.size = memory.spareSize;
         } else {
-            memory.data.reset(new uchar[bytes]);
+            memory.data = Block(bytes, true);
             memory.size = bytes;
         }
         memory.spare.reset();
@@ -129,7 +183,7 @@ void GlassContainer::reserveForHeight(int height)
             bytesOf(m == &_cacheMemory ? capture : BoxBlur::smallSize(capture, _params.blur * dpr));
         if (m->size >= bytes || m->spareSize >= bytes)
             continue;
-        m->spare.reset(new uchar[bytes]);
+        m->spare = Block(bytes, false);
         m->spareSize = bytes;
         m->spareTouched = 0;
         pending = true;

@@ -148,11 +148,32 @@ private:
     // A block of memory that only ever grows, with room made ahead of time
     // in `spare`: each of its pages written once, so that taking it over
     // costs no page faults.
+    // A block of memory for an image; one wanted `now` comes with its pages
+    // already in place, since their first writes would fault one by one.
+    class Block
+    {
+    public:
+        Block() = default;
+        Block(std::size_t bytes, bool now);
+        ~Block();
+        Block(Block&& other) noexcept;
+        Block& operator=(Block&& other) noexcept;
+        Block(const Block&) = delete;
+        Block& operator=(const Block&) = delete;
+        uchar* get() const { return _data; }
+        uchar& operator[](std::size_t i) const { return _data[i]; }
+        void reset() { *this = Block(); }
+
+    private:
+        uchar* _data = nullptr;
+        std::size_t _mapped = 0; // 0 for memory from new[]
+    };
+
     struct Memory
     {
-        std::unique_ptr<uchar[]> data;
+        Block data;
         std::size_t size = 0;
-        std::unique_ptr<uchar[]> spare;
+        Block spare;
         std::size_t spareSize = 0;
         std::size_t spareTouched = 0;
     };
