@@ -8,19 +8,92 @@
 // opened on that text. The reference, a bare Qt Widgets window of the same
 // size, is bench_bare_window; bench_shell.sh runs the two by turns. With
 // BENCH_SMAPS=FILE it also writes its memory map at the start screen there.
+// With TEVILO_STARTUP_MARKS=1 it also prints, on stderr, where the time up to
+// the first frame went: marks along the start-up path and the time each kind
+// of widget spent painting in that frame.
 #include "FontConfigWarmup.h"
 #include "MainAppWindow.h"
 #include "screens/home/HomeScreen.h"
 #include "StartupWatch.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QEventLoop>
+#include <QMap>
+#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+namespace {
+
+// Marks in ms since exec, and the painting time per class until the first
+// frame is done.
+class StartupMarks : public QObject
+{
+public:
+    StartupMarks(double execAt, const tevilo::bench::StartupWatch& watch) : _execAt(execAt), _watch(watch)
+    {
+        _on = qEnvironmentVariableIntValue("TEVILO_STARTUP_MARKS") != 0;
+    }
+    bool on() const { return _on; }
+    void mark(const char* what)
+    {
+        if (_on)
+            _marks.append({what, 1000.0 * (tevilo::bench::nowRealtime() - _execAt)});
+    }
+    void print() const
+    {
+        if (!_on)
+            return;
+        for (const auto& m : _marks)
+            std::fprintf(stderr, "mark %-28s %8.2f ms\n", m.first.constData(), m.second);
+        for (auto it = _paint.cbegin(); it != _paint.cend(); ++it)
+            std::fprintf(stderr, "paint %-27s %8.2f ms\n", it.key().constData(), it.value());
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!_on || _watch.frameAt > 0)
+            return false;
+        const QByteArray cls = o->metaObject()->className();
+        if (cls == "tevilo::HomeScreen" && !_homeSeen) {
+            _homeSeen = true;
+            mark("HomeScreen first event");
+        }
+        if (cls == "tevilo::HomeScreen" && e->type() == QEvent::Show)
+            mark("HomeScreen shown");
+        if (e->type() != QEvent::Paint || _inside.contains(o))
+            return false;
+        if (!_firstPaint) {
+            _firstPaint = true;
+            mark("first widget paint");
+        }
+        _inside.insert(o);
+        QElapsedTimer t;
+        t.start();
+        QCoreApplication::sendEvent(o, e);
+        _paint[cls] += double(t.nsecsElapsed()) / 1e6;
+        _inside.remove(o);
+        return true;
+    }
+
+private:
+    double _execAt;
+    const tevilo::bench::StartupWatch& _watch;
+    bool _on = false;
+    bool _homeSeen = false;
+    bool _firstPaint = false;
+    QSet<QObject*> _inside;
+    QList<QPair<QByteArray, double>> _marks;
+    QMap<QByteArray, double> _paint;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,14 +103,23 @@ int main(int argc, char** argv)
     const double execAt = tevilo::bench::execAt();
     // As the program starts: the font configuration is read beside the
     // application's start.
+    tevilo::bench::StartupWatch watch("tevilo::HomeScreen");
+    StartupMarks marks(execAt, watch);
+    marks.mark("main");
     tevilo::host::FontConfigWarmup fonts;
     QApplication app(argc, argv);
+    marks.mark("QApplication");
     fonts.wait();
-    tevilo::bench::StartupWatch watch("tevilo::HomeScreen");
+    marks.mark("font configuration");
+    // The watch goes first, so that the marks' paint timing runs inside the
+    // frame the watch times.
+    app.installEventFilter(&marks);
     app.installEventFilter(&watch);
 
     auto* window = new tevilo::host::MainAppWindow;
+    marks.mark("window made");
     window->show();
+    marks.mark("window shown");
 
     long homeKb = -1, readerKb = -1;
     QTimer poll;
@@ -46,6 +128,11 @@ int main(int argc, char** argv)
         if (watch.frameAt == 0 || !home || !home->state().defaultBookText())
             return;
         poll.stop();
+        if (marks.on()) {
+            std::fprintf(stderr, "mark %-28s %8.2f ms\n", "mapped", 1000.0 * (watch.mappedAt - execAt));
+            std::fprintf(stderr, "mark %-28s %8.2f ms\n", "first frame done", 1000.0 * (watch.frameAt - execAt));
+            marks.print();
+        }
         QTimer::singleShot(300, &app, [&, home] {
             homeKb = tevilo::bench::residentKb();
             if (const char* to = std::getenv("BENCH_SMAPS"); to && *to) {

@@ -158,13 +158,12 @@ void boxColumns(QImage& img, int radius)
 // Averages f x f blocks; the blocks at the right and bottom edge may be cut
 // short and average only the pixels they have. Blocks of up to 16 x 16
 // pixels sum in the packed lanes.
-QImage shrink(const QImage& src, int f)
+void shrinkInto(const QImage& src, int f, QImage& out)
 {
     const int w = src.width();
     const int h = src.height();
     const int sw = (w + f - 1) / f;
     const int sh = (h + f - 1) / f;
-    QImage out(sw, sh, QImage::Format_ARGB32_Premultiplied);
     std::vector<std::uint32_t> br(static_cast<std::size_t>(sw));
     std::vector<std::uint32_t> ga(static_cast<std::size_t>(sw));
     for (int sy = 0; sy < sh; ++sy) {
@@ -195,7 +194,6 @@ QImage shrink(const QImage& src, int f)
                 dst[sx] = unpack(br[std::size_t(sx)], ga[std::size_t(sx)], Reciprocal(n));
         }
     }
-    return out;
 }
 
 // Blends two premultiplied pixels two channels at a time; t is 0..256.
@@ -214,39 +212,48 @@ struct Tap
     std::uint32_t t;
 };
 
-// Bilinear taps that put each large pixel's centre where it lay in the small
-// image, so the upscaled blur does not drift by half a block.
-std::vector<Tap> taps(int large, int small, int f)
+// The bilinear tap that puts a large pixel's centre where it lay in the
+// small image, so the enlarged blur does not drift by half a block.
+Tap tap(int large, int small, int f)
 {
-    std::vector<Tap> out(static_cast<std::size_t>(large));
-    for (int i = 0; i < large; ++i) {
-        const double pos = std::clamp((i + 0.5) / f - 0.5, 0.0, double(small - 1));
-        const int i0 = int(pos);
-        const int i1 = std::min(i0 + 1, small - 1);
-        out[std::size_t(i)] = {i0, i1, std::uint32_t(std::lround((pos - i0) * 256.0))};
-    }
-    return out;
+    const double pos = std::clamp((large + 0.5) / f - 0.5, 0.0, double(small - 1));
+    const int i0 = int(pos);
+    const int i1 = std::min(i0 + 1, small - 1);
+    return {i0, i1, std::uint32_t(std::lround((pos - i0) * 256.0))};
 }
 
-void enlargeInto(const QImage& small, int f, QImage& dst)
+// Writes the part of the enlarged image that starts at `from` (in large
+// pixels) into `into` of dst. Output rows blend two widened small rows; the
+// rows go down in order, so two widened rows at a time suffice.
+void enlargePartInto(const QImage& small, int f, QPoint from, QImage& dst, const QRect& into)
 {
-    const int w = dst.width();
-    const int h = dst.height();
-    const auto xs = taps(w, small.width(), f);
-    const auto ys = taps(h, small.height(), f);
-    // Each small row widened once; output rows blend two of them.
-    std::vector<std::uint32_t> wide(std::size_t(w) * std::size_t(small.height()));
-    for (int sy = 0; sy < small.height(); ++sy) {
+    const int w = into.width();
+    const int h = into.height();
+    std::vector<Tap> xs(std::size_t(w), Tap{0, 0, 0});
+    for (int x = 0; x < w; ++x)
+        xs[std::size_t(x)] = tap(from.x() + x, small.width(), f);
+    std::uint32_t* rows[2] = {nullptr, nullptr};
+    std::vector<std::uint32_t> buffer(std::size_t(w) * 2);
+    int held[2] = {-1, -1};
+    int next = 0;
+    const auto widened = [&](int sy) -> const std::uint32_t* {
+        for (int k = 0; k < 2; ++k)
+            if (held[k] == sy)
+                return rows[k];
+        const int k = next;
+        next ^= 1;
+        rows[k] = &buffer[std::size_t(k) * std::size_t(w)];
+        held[k] = sy;
         const auto* row = reinterpret_cast<const std::uint32_t*>(small.constScanLine(sy));
-        std::uint32_t* out = &wide[std::size_t(sy) * std::size_t(w)];
         for (int x = 0; x < w; ++x)
-            out[x] = lerp(row[xs[std::size_t(x)].i0], row[xs[std::size_t(x)].i1], xs[std::size_t(x)].t);
-    }
+            rows[k][x] = lerp(row[xs[std::size_t(x)].i0], row[xs[std::size_t(x)].i1], xs[std::size_t(x)].t);
+        return rows[k];
+    };
     for (int y = 0; y < h; ++y) {
-        const Tap& ty = ys[std::size_t(y)];
-        const std::uint32_t* a = &wide[std::size_t(ty.i0) * std::size_t(w)];
-        const std::uint32_t* b = &wide[std::size_t(ty.i1) * std::size_t(w)];
-        auto* out = reinterpret_cast<std::uint32_t*>(dst.scanLine(y));
+        const Tap ty = tap(from.y() + y, small.height(), f);
+        const std::uint32_t* a = widened(ty.i0);
+        const std::uint32_t* b = widened(ty.i1);
+        auto* out = reinterpret_cast<std::uint32_t*>(dst.scanLine(into.top() + y)) + into.left();
         for (int x = 0; x < w; ++x)
             out[x] = lerp(a[x], b[x], ty.t);
     }
@@ -315,20 +322,60 @@ QImage BoxBlur::blur(const QImage& image, double sigma)
 
 void BoxBlur::blurInto(const QImage& image, double sigma, QImage& out)
 {
-    const QImage src = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int f = downscaleFactor(sigma);
-    if (f == 1 || src.isNull() || src.width() == 0 || src.height() == 0 || !(sigma >= 1.0 / 3.0)) {
-        for (int y = 0; y < src.height(); ++y)
-            std::copy_n(src.constScanLine(y), std::size_t(src.width()) * 4, out.scanLine(y));
-        blurInPlace(out, sigma);
+    if (image.isNull() || image.width() == 0 || image.height() == 0)
+        return;
+    const QSize small = smallSize(image.size(), sigma);
+    if (small == image.size()) {
+        blurSmallInto(image, sigma, out);
         return;
     }
-    QImage small = shrink(src, f);
+    QImage kept(small, QImage::Format_ARGB32_Premultiplied);
+    blurSmallInto(image, sigma, kept);
+    enlargePart(kept, sigma, QPoint(0, 0), out, out.rect());
+}
+
+int BoxBlur::smallFactor(double sigma)
+{
+    return sigma >= 1.0 / 3.0 ? downscaleFactor(sigma) : 1;
+}
+
+QSize BoxBlur::smallSize(QSize size, double sigma)
+{
+    const int f = smallFactor(sigma);
+    return {(size.width() + f - 1) / f, (size.height() + f - 1) / f};
+}
+
+void BoxBlur::blurSmallInto(const QImage& image, double sigma, QImage& small)
+{
+    const QImage src = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (src.isNull() || src.width() == 0 || src.height() == 0)
+        return;
+    const int f = smallFactor(sigma);
+    if (f == 1) {
+        for (int y = 0; y < src.height(); ++y)
+            std::copy_n(src.constScanLine(y), std::size_t(src.width()) * 4, small.scanLine(y));
+        blurInPlace(small, sigma);
+        return;
+    }
+    shrinkInto(src, f, small);
     // Averaging f x f blocks and enlarging bilinearly blur too, by a
     // variance of f*f/12 and f*f/6: the small blur makes up the rest.
     const double rest = std::sqrt(std::max(sigma * sigma - f * f / 4.0, sigma * sigma / 4.0)) / f;
     blurInPlace(small, rest);
-    enlargeInto(small, f, out);
+}
+
+void BoxBlur::enlargePart(const QImage& small, double sigma, QPoint from, QImage& out, const QRect& into)
+{
+    if (small.isNull() || into.isEmpty())
+        return;
+    const int f = smallFactor(sigma);
+    if (f == 1) {
+        for (int y = 0; y < into.height(); ++y)
+            std::copy_n(small.constScanLine(from.y() + y) + std::size_t(from.x()) * 4, std::size_t(into.width()) * 4,
+                        out.scanLine(into.top() + y) + std::size_t(into.left()) * 4);
+        return;
+    }
+    enlargePartInto(small, f, from, out, into);
 }
 
 } // namespace tevilo

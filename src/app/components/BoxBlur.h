@@ -31,6 +31,19 @@ public:
     // image's size, such as one laid over memory the caller keeps for reuse.
     static void blurInto(const QImage& image, double sigma, QImage& out);
 
+    // The blur in two halves, for callers that keep the blurred image small
+    // and enlarge only the part they show: blurSmallInto() shrinks the image
+    // by smallFactor() and blurs it there, into `small`, an
+    // ARGB32_Premultiplied image of smallSize(); enlargePart() then writes
+    // the full-size blur's pixels from `from` on (in full-size pixels, inside
+    // the image that was blurred) into the rectangle `into` of `out`. The
+    // pixels are exactly those of blur(). At factor 1 `small` is the whole
+    // blur at full size.
+    static int smallFactor(double sigma);
+    static QSize smallSize(QSize size, double sigma);
+    static void blurSmallInto(const QImage& image, double sigma, QImage& small);
+    static void enlargePart(const QImage& small, double sigma, QPoint from, QImage& out, const QRect& into);
+
     // The blur without the downscale, for callers that already work small.
     static void blurInPlace(QImage& image, double sigma);
 };

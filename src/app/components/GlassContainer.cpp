@@ -11,6 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace tevilo {
 
@@ -84,12 +90,60 @@ QList<QWidget*> ancestors(const QWidget* w)
     return out;
 }
 
+// Images from this size on are worth asking the system for in one piece.
+constexpr std::size_t kPrefaultFrom = 64 * 1024;
+
 // Pages made ready per step while the UI thread idles: about a millisecond's
 // worth of first writes.
 constexpr std::size_t kPageSize = 4096;
 constexpr std::size_t kSpareStep = 64 * kPageSize;
 
 } // namespace
+
+GlassContainer::Block::Block(std::size_t bytes, bool now)
+{
+#ifdef __linux__
+    // Memory wanted now is handed over with all its pages in place: one call
+    // into the system instead of a fault on every page's first write, which
+    // halves what a fresh image costs the frame that first draws into it.
+    if (now && bytes >= kPrefaultFrom) {
+        void* raw = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (raw != MAP_FAILED) {
+            _data = static_cast<uchar*>(raw);
+            _mapped = bytes;
+            return;
+        }
+    }
+#endif
+    _data = new uchar[bytes];
+}
+
+GlassContainer::Block::~Block()
+{
+#ifdef __linux__
+    if (_mapped > 0) {
+        munmap(_data, _mapped);
+        return;
+    }
+#endif
+    delete[] _data;
+}
+
+GlassContainer::Block::Block(Block&& other) noexcept
+    : _data(std::exchange(other._data, nullptr))
+    , _mapped(std::exchange(other._mapped, 0))
+{
+}
+
+GlassContainer::Block& GlassContainer::Block::operator=(Block&& other) noexcept
+{
+    if (this != &other) {
+        Block gone(std::move(*this));
+        _data = std::exchange(other._data, nullptr);
+        _mapped = std::exchange(other._mapped, 0);
+    }
+    return *this;
+}
 
 // An image over memory the panel keeps: a new image of a few megabytes
 // would come in fresh pages from the system, and faulting them in costs more
@@ -103,7 +157,7 @@ QImage GlassContainer::imageOn(Memory& memory, QSize size, qreal dpr)
             memory.data = std::move(memory.spare);
             memory.size = memory.spareSize;
         } else {
-            memory.data.reset(new uchar[bytes]);
+            memory.data = Block(bytes, true);
             memory.size = bytes;
         }
         memory.spare.reset();
@@ -119,12 +173,17 @@ void GlassContainer::reserveForHeight(int height)
     const qreal dpr = devicePixelRatioF();
     const int margin = int(std::ceil(3.0 * std::max(0.0, _params.blur)));
     const QSize capture = (QSizeF(QSize(width() + 2 * margin, height + 2 * margin)) * dpr).toSize();
-    const std::size_t bytes = std::size_t(std::max(0, capture.width())) * std::size_t(std::max(0, capture.height())) * 4;
+    const auto bytesOf = [](QSize s) {
+        return std::size_t(std::max(0, s.width())) * std::size_t(std::max(0, s.height())) * 4;
+    };
     bool pending = false;
     for (Memory* m : {&_cacheMemory, &_backdropMemory}) {
+        // The backdrop is kept at the blur's reduced size.
+        const std::size_t bytes =
+            bytesOf(m == &_cacheMemory ? capture : BoxBlur::smallSize(capture, _params.blur * dpr));
         if (m->size >= bytes || m->spareSize >= bytes)
             continue;
-        m->spare.reset(new uchar[bytes]);
+        m->spare = Block(bytes, false);
         m->spareSize = bytes;
         m->spareTouched = 0;
         pending = true;
@@ -334,8 +393,12 @@ void GlassContainer::_composeCache(qreal dpr)
         _cache = QImage();
         _backdrop = QImage();
         const QImage captured = _captureBackdrop(_backdropRect, dpr);
-        _backdrop = imageOn(_backdropMemory, captured.size(), dpr);
-        BoxBlur::blurInto(captured, _params.blur * dpr, _backdrop);
+        // Kept at the blur's reduced size: only the part the panel shows is
+        // enlarged, straight into the look, and no full-size copy of the blur
+        // is ever written.
+        _backdrop = imageOn(_backdropMemory, BoxBlur::smallSize(captured.size(), _params.blur * dpr), dpr);
+        BoxBlur::blurSmallInto(captured, _params.blur * dpr, _backdrop);
+        _backdropPixels = captured.size();
         _backdropDpr = dpr;
         _backdropGeneration = _generation;
         _backdropParentOrigin = _parentOrigin();
@@ -344,10 +407,16 @@ void GlassContainer::_composeCache(qreal dpr)
 
     _cache = QImage();
     QImage out = imageOn(_cacheMemory, (QSizeF(size()) * dpr).toSize(), dpr);
-    out.fill(Qt::transparent);
+    // The blurred backdrop's pixels under the panel; where the panel reaches
+    // past the window, nothing was captured and it stays clear.
+    const QPointF offset = QPointF(panelOnWindow - _backdropRect.topLeft()) * dpr;
+    const QPoint from(qRound(offset.x()), qRound(offset.y()));
+    const QRect covered = QRect(-from, _backdropPixels) & out.rect();
+    if (covered != out.rect())
+        out.fill(Qt::transparent);
+    BoxBlur::enlargePart(_backdrop, _params.blur * dpr, from + covered.topLeft(), out, covered);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(QPointF(_backdropRect.topLeft() - panelOnWindow), _backdrop);
     // A clip path on the raster engine is aliased; cutting the shape out
     // with DestinationIn keeps its edge smooth.
     const QPainterPath outline = shape();

@@ -125,7 +125,10 @@ private:
     // moving panel captures the stretch it is moving over, so that each
     // step of a slide only crops it. Valid for one generation, pixel ratio
     // and place of the parent in the window.
+    // It is kept at the blur's reduced size (BoxBlur::smallSize()) and the
+    // part under the panel is enlarged as the look is drawn.
     QImage _backdrop;
+    QSize _backdropPixels; // its full size in device pixels
     QRect _backdropRect; // in window coordinates
     qreal _backdropDpr = 0.0;
     quint64 _backdropGeneration = 0;
@@ -145,11 +148,32 @@ private:
     // A block of memory that only ever grows, with room made ahead of time
     // in `spare`: each of its pages written once, so that taking it over
     // costs no page faults.
+    // A block of memory for an image; one wanted `now` comes with its pages
+    // already in place, since their first writes would fault one by one.
+    class Block
+    {
+    public:
+        Block() = default;
+        Block(std::size_t bytes, bool now);
+        ~Block();
+        Block(Block&& other) noexcept;
+        Block& operator=(Block&& other) noexcept;
+        Block(const Block&) = delete;
+        Block& operator=(const Block&) = delete;
+        uchar* get() const { return _data; }
+        uchar& operator[](std::size_t i) const { return _data[i]; }
+        void reset() { *this = Block(); }
+
+    private:
+        uchar* _data = nullptr;
+        std::size_t _mapped = 0; // 0 for memory from new[]
+    };
+
     struct Memory
     {
-        std::unique_ptr<uchar[]> data;
+        Block data;
         std::size_t size = 0;
-        std::unique_ptr<uchar[]> spare;
+        Block spare;
         std::size_t spareSize = 0;
         std::size_t spareTouched = 0;
     };

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace tevilo {
 
@@ -57,7 +58,14 @@ void GlowText::_renderGlow(qreal dpr)
         p.setPen(_params.glowColor);
         p.drawText(QPointF(m, m + QFontMetricsF(_font).ascent()), _params.text);
     }
-    _glow = BoxBlur::blur(img, sigmaForRadius(_params.blurRadius) * dpr);
+    // Blurred small and enlarged back into the image the letters were drawn
+    // in: no second full-size image is made, whose fresh memory the first
+    // frame would pay for.
+    const double sigma = sigmaForRadius(_params.blurRadius) * dpr;
+    QImage small(BoxBlur::smallSize(img.size(), sigma), QImage::Format_ARGB32_Premultiplied);
+    BoxBlur::blurSmallInto(img, sigma, small);
+    BoxBlur::enlargePart(small, sigma, QPoint(0, 0), img, img.rect());
+    _glow = std::move(img);
     _glowDpr = dpr;
 }
 

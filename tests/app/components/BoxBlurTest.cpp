@@ -142,3 +142,32 @@ TEST(BoxBlur, BlurIntoCallersMemoryMatchesBlur)
         EXPECT_EQ(out, BoxBlur::blur(img, sigma)) << sigma;
     }
 }
+
+// A caller that keeps the blur small enlarges only the part it shows: any
+// part, at any offset and across the clamped edges, is the same pixels as
+// that part of the whole blur.
+TEST(BoxBlur, EnlargedPartsOfTheSmallBlurMatchTheWholeBlur)
+{
+    QImage img(151, 67, QImage::Format_ARGB32_Premultiplied);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qPremultiply(rng.generate()));
+    const QRect parts[] = {img.rect(), {0, 0, 1, 1}, {13, 7, 40, 30}, {100, 40, 51, 27}, {150, 66, 1, 1}};
+    for (double sigma : {0.2, 1.5, 10.0, 20.0, 60.0}) {
+        const QImage whole = BoxBlur::blur(img, sigma);
+        QImage small(BoxBlur::smallSize(img.size(), sigma), QImage::Format_ARGB32_Premultiplied);
+        BoxBlur::blurSmallInto(img, sigma, small);
+        for (const QRect& part : parts) {
+            // Written at a place of its own in a larger image, which is left
+            // alone around it.
+            QImage out(part.width() + 6, part.height() + 4, QImage::Format_ARGB32_Premultiplied);
+            out.fill(0xFF00FF00u);
+            const QRect into(3, 2, part.width(), part.height());
+            BoxBlur::enlargePart(small, sigma, part.topLeft(), out, into);
+            EXPECT_EQ(out.copy(into), whole.copy(part)) << sigma << " at " << part.x() << "," << part.y();
+            EXPECT_EQ(out.pixel(0, 0), 0xFF00FF00u) << sigma;
+            EXPECT_EQ(out.pixel(out.width() - 1, out.height() - 1), 0xFF00FF00u) << sigma;
+        }
+    }
+}
