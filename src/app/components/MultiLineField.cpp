@@ -1,5 +1,7 @@
 #include "components/MultiLineField.h"
 
+#include "theme/ThemeColors.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -29,6 +31,13 @@ MultiLineField::MultiLineField(int maxLines, QWidget* parent)
             [this] { updateHeight(); });
     connect(document(), &QTextDocument::contentsChanged, this, [this] { _linesWidth = -1; });
     connect(this, &QPlainTextEdit::textChanged, this, [this] { updateHeight(); });
+    // The thin bar of the other panes on glass, styled when it is first
+    // needed: a style sheet costs its widget time to polish, which the first
+    // frame of an empty field need not pay.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+        if (max > 0 && verticalScrollBar()->styleSheet().isEmpty())
+            verticalScrollBar()->setStyleSheet(colors::thinScrollBarStyleSheet());
+    });
 }
 
 QString MultiLineField::text() const

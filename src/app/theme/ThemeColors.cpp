@@ -11,8 +11,12 @@ QColor mix(const QColor& a, const QColor& b, double t)
 
 QString scrollBarStyleSheet(const QString& container, bool inset)
 {
-    return container + QStringLiteral(" { background: transparent; }")
-         + QStringLiteral("QScrollBar:vertical { background: transparent; width: 6px;")
+    return container + QStringLiteral(" { background: transparent; }") + thinScrollBarStyleSheet(inset);
+}
+
+QString thinScrollBarStyleSheet(bool inset)
+{
+    return QStringLiteral("QScrollBar:vertical { background: transparent; width: 6px;")
          + (inset ? QStringLiteral(" margin: 2px 0; }") : QStringLiteral(" }"))
          + QStringLiteral(
                "QScrollBar::handle:vertical { background: rgba(255,255,255,60); border-radius: 3px; min-height: 24px; }"

@@ -24,5 +24,7 @@ QColor mix(const QColor& a, const QColor& b, double t);
 // sheet whose container is `container` ("QScrollArea", "QListView"); `inset`
 // keeps the bar 2 px clear of the top and bottom ends.
 QString scrollBarStyleSheet(const QString& container, bool inset = true);
+// The same bar alone, for a style sheet set on the scroll bar itself.
+QString thinScrollBarStyleSheet(bool inset = true);
 
 } // namespace tevilo::colors

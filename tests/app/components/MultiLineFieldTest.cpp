@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 
@@ -128,4 +129,19 @@ TEST(MultiLineField, HeightFollowsEveryChangeOfTextOrFont)
         EXPECT_EQ(field.sizeHint().height(), fresh.sizeHint().height()) << s.name;
         EXPECT_LE(field.sizeHint().height(), field.largestHeight()) << s.name;
     }
+}
+
+// Once the text is longer than the field shows, the field scrolls with the
+// thin bar of the other panes on glass, not the platform's wide one with
+// arrows.
+TEST(MultiLineField, ScrollsWithTheThinBarOnceTheTextOverflows)
+{
+    MultiLineField field(8);
+    field.resize(300, 100);
+    field.show();
+    field.setText(QStringLiteral("x\n").repeated(40));
+    QScrollBar* bar = field.verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    EXPECT_LE(bar->width(), 6);
+    EXPECT_GT(field.viewport()->width(), field.width() - 10);
 }
