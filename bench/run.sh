@@ -28,7 +28,8 @@ for s in bench/bench_*.sh; do
   rm -f "$out"
 done
 held=$(grep -c '^ *\[held\]' "$log")
-misses=$(grep '^ *\[MISSED\]' "$log" | sed 's/^ *\[MISSED\] \([^:]*\):.*/\1/' | paste -sd ',' - | sed 's/,/, /g')
+# Names hold commas ("PDF 1,800 pages wall, quiet"): the list is split by semicolons.
+misses=$(grep '^ *\[MISSED\]' "$log" | sed 's/^ *\[MISSED\] \([^:]*\):.*/\1/' | paste -sd ';' - | sed 's/;/; /g')
 total=$((held + $(grep -c '^ *\[MISSED\]' "$log")))
 echo "summary: $held of $total targets held; missed: ${misses:-none}; failed to run: ${failed[*]:-none}"
 [ -z "$misses" ] && [ ${#failed[@]} -eq 0 ]
