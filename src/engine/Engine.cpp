@@ -3,7 +3,6 @@
 #include "LibraryFolders.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QLibrary>
 #include <QPalette>
@@ -89,27 +88,17 @@ QStringList Engine::appLibraryFolders()
 
 AppEntryPoints Engine::loadAppLibrary(const QStringList& folders, QString* error)
 {
-    QStringList failures;
-    for (const QString& folder : folders) {
-        // The base name with the interface version: libApp.so.N beside the
-        // program, App inside a framework.
-        QLibrary lib(QDir(folder).filePath(QStringLiteral("App")), QStringLiteral(TEVILO_LIBRARY_SOVERSION));
-        if (!lib.load()) {
-            failures.append(QStringLiteral("  %1: %2").arg(folder, lib.errorString()));
-            continue;
-        }
-        AppEntryPoints entry;
-        entry.registerPlugins = reinterpret_cast<void (*)(Engine*)>(lib.resolve("tevilo_app_register_plugins"));
-        entry.main = reinterpret_cast<void (*)(Engine*)>(lib.resolve("tevilo_app_main"));
-        if (entry.valid())
-            return entry;
-        failures.append(QStringLiteral("  %1: %2 has no app entry points").arg(folder, lib.fileName()));
-    }
-    if (error) {
-        *error = folders.isEmpty() ? QStringLiteral("no place to look for the app code library")
-                                   : QStringLiteral("looked in:\n") + failures.join(QLatin1Char('\n'));
-    }
-    return {};
+    // libApp.so.N beside the program, App inside a framework.
+    AppEntryPoints entry;
+    const bool loaded = loadFromLibraryFolders(
+        folders, QStringLiteral("App"),
+        [&entry](QLibrary& lib) {
+            entry.registerPlugins = reinterpret_cast<void (*)(Engine*)>(lib.resolve("tevilo_app_register_plugins"));
+            entry.main = reinterpret_cast<void (*)(Engine*)>(lib.resolve("tevilo_app_main"));
+            return entry.valid();
+        },
+        QStringLiteral("has no app entry points"), QStringLiteral("no place to look for the app code library"), error);
+    return loaded ? entry : AppEntryPoints{};
 }
 
 } // namespace tevilo::engine
