@@ -99,9 +99,24 @@ void boxColumns(QImage& img, int radius)
     const int h = img.height();
     const int width = 2 * radius + 1;
     const Reciprocal div(width);
-    const QImage src = img.copy();
-    auto srcRow = [&](int y) {
-        return reinterpret_cast<const std::uint32_t*>(src.constScanLine(std::clamp(y, 0, h - 1)));
+    // Rows are overwritten in order, so the rows still to be read as they
+    // were are those from y - radius on: each is kept in a ring of
+    // radius + 1 rows just before it is overwritten. (A copy of the whole
+    // image would come in pages the system hands out anew, which costs more
+    // than the pass itself.)
+    const int ringRows = std::min(radius + 1, h);
+    std::vector<std::uint32_t> ring(std::size_t(ringRows) * std::size_t(w));
+    int current = -1; // the row being written
+    auto srcRow = [&](int y) -> const std::uint32_t* {
+        y = std::clamp(y, 0, h - 1);
+        if (y <= current)
+            return ring.data() + std::size_t(y % ringRows) * std::size_t(w);
+        return reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+    };
+    auto keep = [&](int y) {
+        current = y;
+        std::copy_n(reinterpret_cast<const std::uint32_t*>(img.constScanLine(y)), w,
+                    ring.data() + std::size_t(y % ringRows) * std::size_t(w));
     };
     if (width <= kPackedWidth) {
         std::vector<std::uint32_t> br(std::size_t(w), 0);
@@ -119,6 +134,7 @@ void boxColumns(QImage& img, int radius)
             }
         }
         for (int y = 0; y < h; ++y) {
+            keep(y);
             auto* row = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
             for (int x = 0; x < w; ++x)
                 row[x] = unpack(br[std::size_t(x)], ga[std::size_t(x)], div);
@@ -143,6 +159,7 @@ void boxColumns(QImage& img, int radius)
                 sums[std::size_t(x) * 4 + std::size_t(c)] += channel(r[x], c);
     }
     for (int y = 0; y < h; ++y) {
+        keep(y);
         auto* row = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
         const std::uint32_t* in = srcRow(y + radius + 1);
         const std::uint32_t* out = srcRow(y - radius);

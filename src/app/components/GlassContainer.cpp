@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 
 #ifdef __linux__
@@ -97,6 +98,33 @@ constexpr std::size_t kPrefaultFrom = 64 * 1024;
 // worth of first writes.
 constexpr std::size_t kPageSize = 4096;
 constexpr std::size_t kSpareStep = 64 * kPageSize;
+
+// The squares at the corners that the rounded outline cuts into, with a
+// pixel's margin for the anti-aliased edge; the radii are shrunk to fit as
+// the outline's are.
+QRegion cornerSquares(const QRect& rect, const CornerRadii& radii)
+{
+    const QRectF r(rect);
+    qreal tl = std::max(0.0, radii.topLeft), tr = std::max(0.0, radii.topRight);
+    qreal bl = std::max(0.0, radii.bottomLeft), br = std::max(0.0, radii.bottomRight);
+    qreal scale = 1.0;
+    for (auto [a, b, side] : {std::tuple{tl, tr, r.width()}, std::tuple{bl, br, r.width()}, std::tuple{tl, bl, r.height()},
+                              std::tuple{tr, br, r.height()}}) {
+        if (a + b > side)
+            scale = std::min(scale, side / (a + b));
+    }
+    const auto side = [scale](qreal radius) { return radius > 0 ? int(std::ceil(radius * scale)) + 1 : 0; };
+    QRegion out;
+    if (int s = side(tl))
+        out += QRect(rect.left(), rect.top(), s, s);
+    if (int s = side(tr))
+        out += QRect(rect.right() + 1 - s, rect.top(), s, s);
+    if (int s = side(bl))
+        out += QRect(rect.left(), rect.bottom() + 1 - s, s, s);
+    if (int s = side(br))
+        out += QRect(rect.right() + 1 - s, rect.bottom() + 1 - s, s, s);
+    return out & rect;
+}
 
 } // namespace
 
@@ -308,6 +336,11 @@ QPainterPath GlassContainer::roundedPath(const QRectF& r, const CornerRadii& rad
     return path;
 }
 
+void GlassContainer::setSteadyBackdrop(bool steady)
+{
+    _steadyBackdrop = steady;
+}
+
 void GlassContainer::invalidateBackdrop()
 {
     ++_generation;
@@ -331,6 +364,19 @@ QRect GlassContainer::_travelRect(const QRect& capture) const
     const int dx = _motion.x() > 0 ? width() : (_motion.x() < 0 ? -width() : 0);
     const int dy = _motion.y() > 0 ? height() : (_motion.y() < 0 ? -height() : 0);
     return (capture | capture.translated(dx, dy)) & window()->rect();
+}
+
+const QWidget* GlassContainer::_opaqueLevel(const QRect& capture) const
+{
+    const QWidget* win = window();
+    for (const QWidget* level : ancestors(this)) {
+        if (level == win)
+            break;
+        if (level->testAttribute(Qt::WA_OpaquePaintEvent)
+            && QRect(level->mapTo(win, QPoint(0, 0)), level->size()).contains(capture))
+            return level;
+    }
+    return nullptr;
 }
 
 QPoint GlassContainer::_parentOrigin() const
@@ -362,7 +408,12 @@ QImage GlassContainer::_captureBackdrop(const QRect& capture, qreal dpr)
     // itself, never enter the backdrop.
     if (win != this) {
         const QList<QWidget*> chain = ancestors(this);
-        for (qsizetype i = chain.size() - 1; i >= 0; --i) {
+        // Nothing shows through a level that paints every pixel of itself:
+        // from the nearest such one that holds the whole capture, the levels
+        // above it need no painting.
+        const QWidget* opaque = _opaqueLevel(capture);
+        const qsizetype top = opaque ? chain.indexOf(opaque) : chain.size() - 1;
+        for (qsizetype i = top; i >= 0; --i) {
             QWidget* level = chain[i];
             draw(level, level->isWindow() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
             const QWidget* step = i > 0 ? chain[i - 1] : this;
@@ -376,10 +427,9 @@ QImage GlassContainer::_captureBackdrop(const QRect& capture, qreal dpr)
     return img;
 }
 
-void GlassContainer::_composeCache(qreal dpr)
+void GlassContainer::_ensureBackdrop(qreal dpr)
 {
     const QRect capture = _captureRect();
-    const QPoint panelOnWindow = mapTo(window(), QPoint(0, 0));
 
     // Every pixel of the panel blurs only what lies within the capture's
     // margin, or clamps at the window's edge, which a larger capture
@@ -403,7 +453,14 @@ void GlassContainer::_composeCache(qreal dpr)
         _backdropGeneration = _generation;
         _backdropParentOrigin = _parentOrigin();
     }
+}
+
+void GlassContainer::_composeCache(qreal dpr)
+{
+    _ensureBackdrop(dpr);
     _movedSinceCompose = false;
+    const QRect capture = _captureRect();
+    const QPoint panelOnWindow = mapTo(window(), QPoint(0, 0));
 
     _cache = QImage();
     QImage out = imageOn(_cacheMemory, (QSizeF(size()) * dpr).toSize(), dpr);
@@ -418,12 +475,20 @@ void GlassContainer::_composeCache(qreal dpr)
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
     // A clip path on the raster engine is aliased; cutting the shape out
-    // with DestinationIn keeps its edge smooth.
+    // with DestinationIn keeps its edge smooth. Only the corners' squares
+    // hold any of the edge's curve: elsewhere the shape covers whole pixels,
+    // so the cut leaves them be and the tint is a plain fill.
     const QPainterPath outline = shape();
+    const QRegion corners = cornerSquares(rect(), _params.borderRadius);
+    const QRegion inside = QRegion(rect()) - corners;
+    p.setClipRegion(corners);
     p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     p.fillPath(outline, Qt::black);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.fillPath(outline, tintColor());
+    p.setClipping(false);
+    for (const QRect& r : inside)
+        p.fillRect(r, tintColor());
 
     // The hairline lies wholly inside the edge: its centre line runs half a
     // pixel in, with each radius shrunk by the same half pixel.
@@ -443,15 +508,37 @@ void GlassContainer::_composeCache(qreal dpr)
     _watchBeneath();
 }
 
+bool GlassContainer::_lookIsStale(qreal dpr) const
+{
+    return _cache.isNull() || _cacheSize != size() || _cacheDpr != dpr || _cacheGeneration != _generation
+           || _cacheWindowRect != _captureRect();
+}
+
+void GlassContainer::prepareBackdrop()
+{
+    if (!isVisible() || width() <= 0 || height() <= 0)
+        return;
+    const qreal dpr = devicePixelRatioF();
+    if (_lookIsStale(dpr))
+        _ensureBackdrop(dpr);
+}
+
+void GlassContainer::prepareLook()
+{
+    if (!isVisible() || width() <= 0 || height() <= 0)
+        return;
+    const qreal dpr = devicePixelRatioF();
+    if (_lookIsStale(dpr))
+        _composeCache(dpr);
+}
+
 void GlassContainer::paintEvent(QPaintEvent*)
 {
     if (width() <= 0 || height() <= 0)
         return;
     const qreal dpr = devicePixelRatioF();
-    if (_cache.isNull() || _cacheSize != size() || _cacheDpr != dpr || _cacheGeneration != _generation
-        || _cacheWindowRect != _captureRect()) {
+    if (_lookIsStale(dpr))
         _composeCache(dpr);
-    }
     QPainter p(this);
     p.drawImage(QPoint(0, 0), _cache);
     // Qt has by now repainted what the panel uncovered.
@@ -587,6 +674,8 @@ bool GlassContainer::eventFilter(QObject* watched, QEvent* event)
     const bool isAncestor = w->isAncestorOf(this);
     switch (event->type()) {
     case QEvent::Paint:
+        if (_steadyBackdrop)
+            break;
         _onBeneathPainted(w, static_cast<QPaintEvent*>(event)->region());
         break;
     case QEvent::ChildAdded:
@@ -611,7 +700,7 @@ bool GlassContainer::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::ZOrderChange:
-        if (!isAncestor) {
+        if (!isAncestor && !_steadyBackdrop) {
             if (event->type() == QEvent::ZOrderChange)
                 _watchBeneath();
             invalidateBackdrop();

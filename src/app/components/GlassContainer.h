@@ -76,6 +76,18 @@ public:
 
     // Forgets the cached backdrop; the next paint captures and blurs afresh.
     void invalidateBackdrop();
+    // Tells the panel that what lies beneath it holds still (a layer that
+    // keeps showing a still image, say): repaints and moves beneath are then
+    // no change to it, until this is undone. Its own moves and resizes still
+    // are.
+    void setSteadyBackdrop(bool steady);
+
+    // Captures, blurs and draws the panel's look now, if the next paint would
+    // have to: a step of the UI thread's own rather than part of the frame
+    // that shows the panel. prepareBackdrop() does the first half alone
+    // (the capture and the blur), for callers that split it further.
+    void prepareLook();
+    void prepareBackdrop();
 
     // Makes room, a little at a time while the UI thread has nothing else to
     // do, for capturing the panel at up to `height` (at its present width):
@@ -100,10 +112,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool _lookIsStale(qreal dpr) const;
     QRect _captureRect() const; // in window coordinates, inside the window
     QRect _travelRect(const QRect& capture) const;
     QPoint _parentOrigin() const;
+    // The nearest ancestor below the window that paints every pixel of
+    // itself and holds the whole `capture` (window coordinates), if any.
+    const QWidget* _opaqueLevel(const QRect& capture) const;
     QImage _captureBackdrop(const QRect& windowRect, qreal dpr);
+    void _ensureBackdrop(qreal dpr);
     void _composeCache(qreal dpr);
     void _clipChild();
     void _watchBeneath();
@@ -194,6 +211,7 @@ private:
     // The widgets stacked beneath, to be told apart as they are destroyed.
     QList<const QObject*> _belowIds;
     int _captures = 0;
+    bool _steadyBackdrop = false;
 };
 
 } // namespace tevilo

@@ -35,9 +35,15 @@ MultiLineField::MultiLineField(int maxLines, QWidget* parent)
     // needed: a style sheet costs its widget time to polish, which the first
     // frame of an empty field need not pay.
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
-        if (max > 0 && verticalScrollBar()->styleSheet().isEmpty())
-            verticalScrollBar()->setStyleSheet(colors::thinScrollBarStyleSheet());
+        if (max > 0)
+            prepareScrollBar();
     });
+}
+
+void MultiLineField::prepareScrollBar()
+{
+    if (verticalScrollBar()->styleSheet().isEmpty())
+        verticalScrollBar()->setStyleSheet(colors::thinScrollBarStyleSheet());
 }
 
 QString MultiLineField::text() const

@@ -18,6 +18,9 @@ public:
     QString text() const;
     void setText(const QString& text);
     void setHint(const QString& hint, QColor color);
+    // Styles the scroll bar now, ahead of a text that will overflow: left to
+    // the overflow, the styling would join the step that fills the field.
+    void prepareScrollBar();
 
     QSize sizeHint() const override;
     // The height the field grows to at most, with `maxLines` lines showing.

@@ -10,7 +10,9 @@
 #include "PluginChannels.h"
 #include "plugins/FileOpenDialog.h"
 #include "screens/home/HomeScreen.h"
+#include "screens/home/LoadingOverlay.h"
 
+#include <QBackingStore>
 #include <QFile>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -268,4 +270,33 @@ TEST(ImportFlow, ImportsAFileWhoseNameIsNotUtf8)
     s.home->importButton()->click();
     ASSERT_TRUE(done.wait(5000));
     EXPECT_EQ(s.home->textField()->text(), QStringLiteral("dropped odd"));
+}
+
+// The text goes into the field behind the overlay, which keeps showing the
+// screen as it was until the import ends; the next frame shows the new text
+// in a card already of its new size.
+TEST(ImportFlow, TheScreenChangesOnlyAsTheOverlayGoes)
+{
+    ImportShell s;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.root));
+    const QString path = s.write(QStringLiteral("book.txt"), QByteArray("a line of the book\n").repeated(40));
+    const auto screen = [&] {
+        QCoreApplication::sendPostedEvents(&s.root, QEvent::UpdateRequest);
+        return static_cast<QImage*>(s.root.backingStore()->paintDevice())->copy();
+    };
+    s.home->importDroppedFile(path);
+    QTRY_VERIFY_WITH_TIMEOUT(s.home->loadingOverlay() && qobject_cast<LoadingOverlay*>(s.home->loadingOverlay())->isFrozen(), 5000);
+    const QImage held = screen();
+    QImage atTheEnd;
+    QString fieldAtTheEnd;
+    QObject::connect(s.home, &HomeScreen::importFinished, s.home, [&] {
+        atTheEnd = static_cast<QImage*>(s.root.backingStore()->paintDevice())->copy();
+        fieldAtTheEnd = s.home->textField()->text();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!atTheEnd.isNull(), 10000);
+    EXPECT_EQ(fieldAtTheEnd, QString::fromLatin1(QByteArray("a line of the book\n").repeated(40)));
+    EXPECT_EQ(atTheEnd, held);
+    EXPECT_EQ(s.home->loadingOverlay(), nullptr);
+    EXPECT_NE(screen(), held);
+    EXPECT_EQ(s.home->textField()->height(), s.home->textField()->largestHeight());
 }

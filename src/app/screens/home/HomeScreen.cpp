@@ -32,6 +32,9 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include <deque>
+#include <functional>
+#include <memory>
 #include <utility>
 
 namespace tevilo {
@@ -305,6 +308,8 @@ void HomeScreen::runImport(const PickedFile& file)
     // An imported text most likely fills the field: the card, grown to its
     // largest, gets its memory ready while the import runs.
     _card->reserveForHeight(_card->height() + _field->largestHeight() - _field->height());
+    // and its scroll bar, styled in a step of its own while the import runs
+    QTimer::singleShot(1, Qt::PreciseTimer, _field, [field = _field] { field->prepareScrollBar(); });
     auto* watcher = new QFutureWatcher<ImportResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
@@ -315,14 +320,52 @@ void HomeScreen::runImport(const PickedFile& file)
         // Taken out of the watcher, so that the extracted text, megabytes
         // long, is let go on a worker rather than with the watcher.
         ImportResult result = watcher->future().takeResult();
-        if (result.outcome == ImportResult::Outcome::loaded)
-            _setLoadedContent(result.content);
-        else
+        if (result.outcome != ImportResult::Outcome::loaded) {
             _showSnackBar(result.notice);
-        releaseInBackground(std::move(result));
-        finishImport();
+            releaseInBackground(std::move(result));
+            finishImport();
+            return;
+        }
+        _revealImport(std::move(result));
     });
     watcher->setFuture(importDocument(file, this));
+}
+
+namespace {
+// Runs the steps one after the other, each on a timer of its own: between
+// two steps the event loop turns, and a timer already due (a playback tick,
+// an animation's frame) comes before the next step, which a posted call
+// would not let it.
+void runInSteps(QObject* context, std::shared_ptr<std::deque<std::function<void()>>> steps)
+{
+    if (steps->empty())
+        return;
+    QTimer::singleShot(1, Qt::PreciseTimer, context, [context, steps] {
+        std::function<void()> step = std::move(steps->front());
+        steps->pop_front();
+        step();
+        runInSteps(context, steps);
+    });
+}
+} // namespace
+
+void HomeScreen::_revealImport(ImportResult result)
+{
+    // The overlay keeps showing the screen as it was while the text goes in
+    // behind it, in short steps: the field, its layout, the card's blurred
+    // backdrop at its new size, the card's look; then the overlay goes, and
+    // the one frame that shows it all draws the card from its cache.
+    auto content = std::make_shared<ImportResult>(std::move(result));
+    auto steps = std::make_shared<std::deque<std::function<void()>>>();
+    steps->push_back([this, content] {
+        _fillField(content->content);
+        releaseInBackground(std::move(*content));
+    });
+    steps->push_back([this] { _settleLayout(); });
+    steps->push_back([this] { _card->prepareBackdrop(); });
+    steps->push_back([this] { _card->prepareLook(); });
+    steps->push_back([this] { finishImport(); });
+    runInSteps(this, std::move(steps));
 }
 
 void HomeScreen::finishImport()
@@ -338,6 +381,12 @@ void HomeScreen::_setLoadedContent(const QString& text)
 
 void HomeScreen::_setLoadedContent(const LoadedContent& loaded)
 {
+    _fillField(loaded);
+    _settleLayout();
+}
+
+void HomeScreen::_fillField(const LoadedContent& loaded)
+{
     if (loaded.wasTrimmed)
         _showSnackBar(contentTrimmedNotice());
     // The text this one replaces may be megabytes long.
@@ -352,6 +401,10 @@ void HomeScreen::_setLoadedContent(const LoadedContent& loaded)
         _field->setText(loaded.fieldText);
         _settingField = false;
     });
+}
+
+void HomeScreen::_settleLayout()
+{
     // The field's new height would pass up through the card and the column
     // one posted request at a time, a frame apart; settled now, the taller
     // card and the text reach the screen together, with one capture of the

@@ -19,6 +19,7 @@ namespace tevilo {
 class GlassContainer;
 class MultiLineField;
 struct LoadedContent;
+struct ImportResult;
 class RaisedButton;
 class TextIconButton;
 
@@ -108,6 +109,12 @@ private:
     void _setLoadedContent(const QString& text);
     // The same with the text already capped and cut (loadImportedText).
     void _setLoadedContent(const LoadedContent& loaded);
+    // Fills the field with a loaded text, and settles the layout around it.
+    void _fillField(const LoadedContent& loaded);
+    void _settleLayout();
+    // Ends a loaded import in short steps behind the overlay, then takes the
+    // overlay away.
+    void _revealImport(ImportResult result);
     QWidget* _buildLoadingOverlay();
     void _showSnackBar(const QString& message);
     // Loads the default text off the UI thread.

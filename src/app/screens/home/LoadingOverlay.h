@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QFuture>
+#include <QImage>
 #include <QVariantAnimation>
 #include <QWidget>
+
+#include <memory>
+
+class QPainter;
 
 namespace tevilo {
 
@@ -28,12 +34,20 @@ private:
 // The processing overlay of an import: black at 70 % over the whole screen,
 // taking every press, with a frosted card holding the spinner and
 // "Processing...".
+//
+// Soon after its first frame it keeps what it shows beneath its card (the
+// screen under the veil) and paints that from then on, opaque: nothing
+// beneath is painted again while it is up, neither for the spinner's frames
+// nor for the screen filling in behind it. A new size or pixel ratio lets
+// the kept image go until the overlay has been painted whole again.
 class LoadingOverlay : public QWidget
 {
     Q_OBJECT
 public:
     explicit LoadingOverlay(QWidget* parent);
     GlassContainer* card() const { return _card; }
+    // Whether it paints what it kept rather than the screen beneath.
+    bool isFrozen() const { return !_frozen.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,7 +60,21 @@ protected:
 
 private:
     void fit();
+    void _keepUnderCard(QPainter& painter);
+    void _freeze();
+    void _thaw();
     GlassContainer* _card;
+    // The veiled screen under the card, taken as the overlay is painted
+    // whole, before the card is drawn over it; device pixels.
+    QImage _underCard;
+    QRect _underCardOnDevice; // in the window's image
+    QRect _overlayOnDevice;
+    QSize _paintedSize; // the overlay's size when it was painted whole
+    QImage _frozen;
+    // Memory for the kept image, made ready on a worker: pages the system
+    // hands out afresh cost the UI thread more than the copy itself.
+    QFuture<std::shared_ptr<uchar[]>> _memory;
+    std::size_t _memoryBytes = 0;
 };
 
 } // namespace tevilo
