@@ -1,12 +1,15 @@
 #include "components/GlassContainer.h"
 
 #include "components/BoxBlur.h"
+#include "components/PaintBands.h"
 
 #include <QChildEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QFutureWatcher>
 #include <QTimer>
+#include <QtConcurrent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -94,10 +97,7 @@ QList<QWidget*> ancestors(const QWidget* w)
 // Images from this size on are worth asking the system for in one piece.
 constexpr std::size_t kPrefaultFrom = 64 * 1024;
 
-// Pages made ready per step while the UI thread idles: about a millisecond's
-// worth of first writes.
 constexpr std::size_t kPageSize = 4096;
-constexpr std::size_t kSpareStep = 64 * kPageSize;
 
 // The squares at the corners that the rounded outline cuts into, with a
 // pixel's margin for the anti-aliased edge; the radii are shrunk to fit as
@@ -181,7 +181,7 @@ QImage GlassContainer::imageOn(Memory& memory, QSize size, qreal dpr)
 {
     const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
     if (memory.size < bytes) {
-        if (memory.spareSize >= bytes && memory.spareTouched >= memory.spareSize) {
+        if (memory.spareSize >= bytes) {
             memory.data = std::move(memory.spare);
             memory.size = memory.spareSize;
         } else {
@@ -189,7 +189,7 @@ QImage GlassContainer::imageOn(Memory& memory, QSize size, qreal dpr)
             memory.size = bytes;
         }
         memory.spare.reset();
-        memory.spareSize = memory.spareTouched = 0;
+        memory.spareSize = memory.spareComing = 0;
     }
     QImage img(memory.data.get(), size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
@@ -204,41 +204,31 @@ void GlassContainer::reserveForHeight(int height)
     const auto bytesOf = [](QSize s) {
         return std::size_t(std::max(0, s.width())) * std::size_t(std::max(0, s.height())) * 4;
     };
-    bool pending = false;
     for (Memory* m : {&_cacheMemory, &_backdropMemory}) {
         // The backdrop is kept at the blur's reduced size.
         const std::size_t bytes =
             bytesOf(m == &_cacheMemory ? capture : BoxBlur::smallSize(capture, _params.blur * dpr));
-        if (m->size >= bytes || m->spareSize >= bytes)
+        if (m->size >= bytes || m->spareSize >= bytes || m->spareComing >= bytes)
             continue;
-        m->spare = Block(bytes, false);
-        m->spareSize = bytes;
-        m->spareTouched = 0;
-        pending = true;
+        // Written once on a worker, page by page: the UI thread takes the
+        // memory over with every page in place.
+        m->spareComing = bytes;
+        auto* watcher = new QFutureWatcher<std::shared_ptr<Block>>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [watcher, m, bytes] {
+            watcher->deleteLater();
+            if (m->spareComing != bytes || watcher->future().resultCount() == 0)
+                return;
+            m->spare = std::move(*watcher->future().result());
+            m->spareSize = bytes;
+            m->spareComing = 0;
+        });
+        watcher->setFuture(QtConcurrent::run([bytes] {
+            auto block = std::make_shared<Block>(bytes, false);
+            for (std::size_t i = 0; i < bytes; i += kPageSize)
+                (*block)[i] = 0;
+            return block;
+        }));
     }
-    if (!pending)
-        return;
-    if (!_spareTimer) {
-        _spareTimer = new QTimer(this);
-        _spareTimer->setInterval(1);
-        connect(_spareTimer, &QTimer::timeout, this, &GlassContainer::touchSpare);
-    }
-    _spareTimer->start();
-}
-
-void GlassContainer::touchSpare()
-{
-    // One step of first writes, into one spare at a time.
-    for (Memory* m : {&_cacheMemory, &_backdropMemory}) {
-        if (m->spareTouched >= m->spareSize)
-            continue;
-        const std::size_t end = std::min(m->spareSize, m->spareTouched + kSpareStep);
-        for (std::size_t i = m->spareTouched; i < end; i += kPageSize)
-            m->spare[i] = 0;
-        m->spareTouched = end;
-        return;
-    }
-    _spareTimer->stop();
 }
 
 GlassContainer::GlassContainer(const Params& params, QWidget* parent)
@@ -488,7 +478,7 @@ void GlassContainer::_composeCache(qreal dpr)
     p.fillPath(outline, tintColor());
     p.setClipping(false);
     for (const QRect& r : inside)
-        p.fillRect(r, tintColor());
+        fillInBands(p, r, tintColor());
 
     // The hairline lies wholly inside the edge: its centre line runs half a
     // pixel in, with each radius shrunk by the same half pixel.
@@ -497,7 +487,16 @@ void GlassContainer::_composeCache(qreal dpr)
                             std::max(0.0, r.bottomLeft - 0.5), std::max(0.0, r.bottomRight - 0.5)};
     QColor hairline(Qt::white);
     hairline.setAlphaF(0.1f);
+    // Along the straight sides the line covers whole pixels: plain fills.
+    p.setClipRegion(corners);
     p.strokePath(roundedPath(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), inner), QPen(hairline, 1.0));
+    p.setClipping(false);
+    const QRect sides[4] = {QRect(0, 0, width(), 1), QRect(0, height() - 1, width(), 1), QRect(0, 1, 1, height() - 2),
+                            QRect(width() - 1, 1, 1, height() - 2)};
+    for (const QRect& side : sides) {
+        for (const QRect& r : QRegion(side) - corners)
+            fillInBands(p, r, hairline);
+    }
     p.end();
 
     _cache = std::move(out);

@@ -89,8 +89,8 @@ public:
     void prepareLook();
     void prepareBackdrop();
 
-    // Makes room, a little at a time while the UI thread has nothing else to
-    // do, for capturing the panel at up to `height` (at its present width):
+    // Makes room, on a worker, for capturing the panel at up to `height` (at
+    // its present width):
     // memory the system hands out for the first time costs the frame that
     // first writes to it more than the capture and the blur together. Call
     // it ahead of a change that will make the panel taller.
@@ -162,9 +162,6 @@ private:
     // which is no change to them either.
     QRegion _uncovered;
 
-    // A block of memory that only ever grows, with room made ahead of time
-    // in `spare`: each of its pages written once, so that taking it over
-    // costs no page faults.
     // A block of memory for an image; one wanted `now` comes with its pages
     // already in place, since their first writes would fault one by one.
     class Block
@@ -186,22 +183,23 @@ private:
         std::size_t _mapped = 0; // 0 for memory from new[]
     };
 
+    // Memory that only ever grows, with room made ahead of time in `spare`:
+    // each of its pages written once, so that taking it over costs no page
+    // faults.
     struct Memory
     {
         Block data;
         std::size_t size = 0;
-        Block spare;
+        Block spare; // written once on a worker, every page in place
         std::size_t spareSize = 0;
-        std::size_t spareTouched = 0;
+        std::size_t spareComing = 0; // the size of a spare still being made
     };
     static QImage imageOn(Memory& memory, QSize size, qreal dpr);
-    void touchSpare();
 
     // The memory that _cache and _backdrop lie in, kept between captures;
     // a capture is made in the cache's memory before the look is drawn.
     Memory _cacheMemory;
     Memory _backdropMemory;
-    QTimer* _spareTimer = nullptr;
 
     QList<QPointer<QWidget>> _watched;
     QList<QPointer<QWidget>> _watchedAbove;

@@ -2,6 +2,7 @@
 
 #include "components/Animations.h"
 #include "components/FocusRing.h"
+#include "components/PaintBands.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -177,7 +178,8 @@ void ModalOverlay::paintEvent(QPaintEvent*)
 {
     QColor barrier(0, 0, 0);
     barrier.setAlphaF(float(barrierAlpha * presence()));
-    QPainter(this).fillRect(rect(), barrier);
+    QPainter p(this);
+    fillInBands(p, rect(), barrier);
 }
 
 void ModalOverlay::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "components/Animations.h"
 #include "components/GlassContainer.h"
+#include "components/PaintBands.h"
 #include "theme/FontLoader.h"
 #include "theme/Theme.h"
 
@@ -141,7 +142,7 @@ void LoadingOverlay::paintEvent(QPaintEvent* event)
         }
         _thaw();
     }
-    p.fillRect(rect(), QColor(0, 0, 0, 179));
+    fillInBands(p, rect(), QColor(0, 0, 0, 179));
     if (_underCard.isNull() && event->region().contains(rect()))
         _keepUnderCard(p);
 }

@@ -3,6 +3,7 @@
 #include "components/Animations.h"
 #include "components/GlassContainer.h"
 #include "components/ModalOverlay.h"
+#include "components/PaintBands.h"
 #include "components/Shadow.h"
 #include "Navigator.h"
 #include "screens/reader/CloseButton.h"
@@ -292,7 +293,7 @@ void ReaderScreen::paintEvent(QPaintEvent* event)
     QLinearGradient g(0, 0, 0, height());
     g.setColorAt(0.0, QColor::fromRgba(backgroundTop));
     g.setColorAt(1.0, QColor::fromRgba(backgroundBottom));
-    p.fillRect(dirty, g);
+    fillInBands(p, dirty, g);
 
     // Guide layer: the two bars around the word and the reticle.
     const double opacity = _guideOpacity->value();
