@@ -488,8 +488,13 @@ void GlassContainer::_composeCache(qreal dpr)
     QColor hairline(Qt::white);
     hairline.setAlphaF(0.1f);
     // Along the straight sides the line covers whole pixels: plain fills.
-    p.setClipRegion(corners);
-    p.strokePath(roundedPath(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), inner), QPen(hairline, 1.0));
+    // The curves are stroked a corner at a time (a one-pixel pen keeps only
+    // to a clip that is one rectangle).
+    const QPainterPath line = roundedPath(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), inner);
+    for (const QRect& corner : corners) {
+        p.setClipRect(corner);
+        p.strokePath(line, QPen(hairline, 1.0));
+    }
     p.setClipping(false);
     const QRect sides[4] = {QRect(0, 0, width(), 1), QRect(0, height() - 1, width(), 1), QRect(0, 1, 1, height() - 2),
                             QRect(width() - 1, 1, 1, height() - 2)};
