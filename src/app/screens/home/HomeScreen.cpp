@@ -28,6 +28,7 @@
 #include <QPainterPath>
 #include <QResource>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -357,6 +358,15 @@ void HomeScreen::_revealImport(ImportResult result)
     // the one frame that shows it all draws the card from its cache.
     auto content = std::make_shared<ImportResult>(std::move(result));
     auto steps = std::make_shared<std::deque<std::function<void()>>>();
+    // Emptying a field of thousands of lines costs about what filling it
+    // does: a step of its own.
+    if (!_field->document()->isEmpty()) {
+        steps->push_back([this] {
+            _settingField = true;
+            _field->setText(QString());
+            _settingField = false;
+        });
+    }
     steps->push_back([this, content] {
         _fillField(content->content);
         releaseInBackground(std::move(*content));
