@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace tevilo {
 
 RaisedButton::RaisedButton(const QString& label, Style style, QWidget* parent)
@@ -53,6 +55,34 @@ QSize RaisedButton::minimumSizeHint() const
     return {64, sizeHint().height()};
 }
 
+const QImage& RaisedButton::_labelImage(const QRectF& box, QColor colour, qreal dpr)
+{
+    if (!_label.isNull() && _labelBox == box && _label.devicePixelRatio() == dpr && _labelColour == colour && _labelText == text())
+        return _label;
+    // Only the label's own surroundings: the body is as wide as the screen.
+    // The margin holds the letters' overhang past their advances.
+    const QFontMetricsF fm(_style.font);
+    const QSizeF ink(fm.horizontalAdvance(text()), fm.height());
+    const double margin = std::ceil(fm.height() / 2);
+    const QRectF around = QRectF(box.center() - QPointF(ink.width(), ink.height()) / 2, ink)
+                              .adjusted(-margin, -margin, margin, margin) & box;
+    const QRect cell = around.toAlignedRect();
+    _labelAt = cell.topLeft();
+    _labelBox = box;
+    _labelColour = colour;
+    _labelText = text();
+    _label = QImage((QSizeF(cell.size()) * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    _label.setDevicePixelRatio(dpr);
+    _label.fill(Qt::transparent);
+    QPainter p(&_label);
+    // Laid out in the whole box, as it was drawn straight onto the button.
+    p.translate(-_labelAt);
+    p.setPen(colour);
+    p.setFont(_style.font);
+    p.drawText(box, Qt::AlignCenter, _labelText);
+    return _label;
+}
+
 void RaisedButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -86,9 +116,8 @@ void RaisedButton::paintEvent(QPaintEvent*)
         p.fillPath(path, overlay);
     }
     QColor fg = enabled ? _style.foreground : QColor::fromRgba(colors::disabledWhite);
-    p.setPen(fg);
-    p.setFont(_style.font);
-    p.drawText(r, Qt::AlignCenter, text());
+    const QImage& label = _labelImage(r, fg, devicePixelRatioF());
+    p.drawImage(_labelAt, label);
     if (enabled && showsFocusRing(this)) {
         // A dark line inside a light one: it reads on a bright fill and on
         // the dark ground around it.

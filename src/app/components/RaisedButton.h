@@ -8,7 +8,8 @@
 namespace tevilo {
 
 // A raised button with a stadium shape and a soft shadow under it. Disabled,
-// it lies flat in a faint fill with a faint label and ignores presses.
+// it lies flat in a faint fill with a faint label and ignores presses. The
+// label is drawn once into a small image around it and copied at every paint.
 class RaisedButton : public QAbstractButton
 {
     Q_OBJECT
@@ -39,9 +40,17 @@ protected:
 
 private:
     QRectF body() const;
+    // The label in `colour` over the box it is centred in, at that pixel ratio.
+    const QImage& _labelImage(const QRectF& box, QColor colour, qreal dpr);
+
     Style _style;
     QImage _shadow;
     double _shadowElevation = -1.0;
+    QImage _label; // the label's surroundings, placed at _labelAt
+    QPoint _labelAt;
+    QRectF _labelBox;
+    QColor _labelColour;
+    QString _labelText;
 };
 
 } // namespace tevilo

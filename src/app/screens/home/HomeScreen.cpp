@@ -51,6 +51,56 @@ QColor withAlpha(QRgb rgb, double alpha)
     return c;
 }
 
+// The two translucent discs of the backdrop, each drawn once into an image of
+// its part inside the screen and copied at every repaint: rasterising an
+// antialiased, translucent disc cost a full repaint more than a quarter of
+// a millisecond, copying it a fiftieth. A child of the screen, gone with it.
+class Discs : public QObject
+{
+public:
+    static Discs* of(QWidget* screen)
+    {
+        // Not findChild: a class without its own meta-object would match any child.
+        for (QObject* child : screen->children()) {
+            if (auto* discs = dynamic_cast<Discs*>(child))
+                return discs;
+        }
+        return new Discs(screen);
+    }
+
+    // Disc `i`, the ellipse in `shape`, in `colour`, cut to `visible` (both in
+    // the screen's coordinates); the image is placed at visible's corner.
+    const QImage& image(int i, const QRectF& shape, const QRect& visible, QColor colour, qreal dpr)
+    {
+        Disc& d = _discs[i];
+        const QRectF local = shape.translated(-QPointF(visible.topLeft()));
+        if (d.image.isNull() || d.local != local || d.image.size() != visible.size() * dpr || d.image.devicePixelRatio() != dpr
+            || d.colour != colour) {
+            d.image = QImage(visible.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            d.image.setDevicePixelRatio(dpr);
+            d.image.fill(Qt::transparent);
+            QPainter p(&d.image);
+            p.setPen(Qt::NoPen);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(colour);
+            p.drawEllipse(local);
+            d.local = local;
+            d.colour = colour;
+        }
+        return d.image;
+    }
+
+private:
+    explicit Discs(QObject* parent) : QObject(parent) {}
+    struct Disc
+    {
+        QImage image;
+        QRectF local; // the ellipse in the image's coordinates
+        QColor colour;
+    };
+    Disc _discs[2];
+};
+
 class Separator : public QWidget
 {
 public:
@@ -466,13 +516,12 @@ void HomeScreen::paintEvent(QPaintEvent* event)
     const ColorScheme& c = Theme::instance().colors();
     const QRectF discs[2] = {QRectF(-100, -100, 300, 300), QRectF(r.width() - 150, r.height() - 150, 200, 200)};
     const QRgb colours[2] = {c.secondary, c.primary};
-    p.setPen(Qt::NoPen);
-    p.setRenderHint(QPainter::Antialiasing);
+    Discs* images = Discs::of(this);
     for (int i = 0; i < 2; ++i) {
-        if (!event->region().intersects(discs[i].toAlignedRect()))
+        const QRect visible = discs[i].toAlignedRect() & rect();
+        if (visible.isEmpty() || !event->region().intersects(visible))
             continue;
-        p.setBrush(withAlpha(colours[i], 0.4));
-        p.drawEllipse(discs[i]);
+        p.drawImage(visible.topLeft(), images->image(i, discs[i], visible, withAlpha(colours[i], 0.4), devicePixelRatioF()));
     }
 }
 
