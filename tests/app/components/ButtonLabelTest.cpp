@@ -50,7 +50,16 @@ const std::vector<Change> changes = {
     {"new label", [](QAbstractButton* b) { b->setText(QStringLiteral("Import again")); }},
     {"disabled", [](QAbstractButton* b) { b->setEnabled(false); }},
     {"taller", [](QAbstractButton* b) { b->resize(b->width() + 31, b->height() + 21); }},
+    {"pressed", [](QAbstractButton* b) { b->setDown(true); }},
     {"keyboard focus", focusByKeyboard},
+    {"relabelled while disabled",
+     [](QAbstractButton* b) {
+         b->setEnabled(false);
+         b->grab();
+         b->setText(QStringLiteral("Import again"));
+         b->grab();
+         b->setEnabled(true);
+     }},
 };
 
 using Make = std::function<QAbstractButton*(QWidget*)>;
