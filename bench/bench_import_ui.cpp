@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
@@ -183,6 +184,74 @@ Import importOnce(TimedApplication& app, tevilo::HomeScreen& home, const QString
     return out;
 }
 
+// Full repaints of the shown start screen, warm: the median time of one, and
+// the median share of each kind of widget in it. Only the outermost paint
+// events count towards a widget: a glass panel that captures what lies
+// beneath it paints those widgets again from inside its own paint.
+class RepaintTimes : public QObject
+{
+public:
+    QByteArray measure(QWidget* screen, int runs = 21)
+    {
+        for (int i = 0; i < 3; ++i)
+            screen->repaint();
+        std::vector<double> totals;
+        std::map<QByteArray, std::vector<double>> byWidget;
+        const int captures0 = glassCaptures(screen);
+        qApp->installEventFilter(this);
+        for (int i = 0; i < runs; ++i) {
+            _run.clear();
+            QElapsedTimer t;
+            t.start();
+            screen->repaint();
+            totals.push_back(double(t.nsecsElapsed()) / 1e6);
+            for (const auto& [name, ms] : _run)
+                byWidget[name].push_back(ms);
+        }
+        qApp->removeEventFilter(this);
+        QByteArray out = QByteArray::number(median(totals), 'f', 2) + " ms (" + QByteArray::number(glassCaptures(screen) - captures0)
+                       + " glass captures in " + QByteArray::number(runs) + " repaints; by widget:";
+        for (auto& [name, times] : byWidget) {
+            times.resize(size_t(runs), 0.0);
+            out += ' ' + name + ' ' + QByteArray::number(median(times), 'f', 2) + ',';
+        }
+        out.chop(1);
+        return out + ')';
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || std::find(_inside.begin(), _inside.end(), o) != _inside.end())
+            return false;
+        const bool outermost = _inside.empty();
+        _inside.push_back(o);
+        QElapsedTimer t;
+        t.start();
+        QCoreApplication::sendEvent(o, e);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        _inside.pop_back();
+        if (outermost) {
+            QByteArray name = QByteArray(o->metaObject()->className()).replace("tevilo::", "");
+            if (!o->objectName().isEmpty() && !o->objectName().startsWith(QLatin1String("qt_")))
+                name += '"' + o->objectName().toUtf8() + '"';
+            else if (o->objectName() == QLatin1String("qt_scrollarea_viewport") && o->parent())
+                name = QByteArray(o->parent()->metaObject()->className()).replace("tevilo::", "") + "-viewport";
+            _run[name] += ms;
+        }
+        return true;
+    }
+
+private:
+    static double median(std::vector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    }
+    std::vector<QObject*> _inside;
+    std::map<QByteArray, double> _run;
+};
+
 template <typename F>
 double timeMs(F&& f)
 {
@@ -272,6 +341,8 @@ int main(int argc, char** argv)
     // The steps after the extraction, one at a time, on the text: the cap and
     // the preview run on a worker, the rest on the UI thread.
     {
+        RepaintTimes repaints;
+        const QByteArray emptyField = repaints.measure(&home);
         QFile f(textPath);
         f.open(QIODevice::ReadOnly);
         const QByteArray bytes = f.readAll();
@@ -287,6 +358,10 @@ int main(int argc, char** argv)
                     "setting %lld characters into the field %.2f ms; its line count %.2f ms; "
                     "relayout and repaint after %.2f ms\n",
                     head, cap, static_cast<long long>(loaded.fieldText.size()), set, hint, settle);
+        waitMs(app, 100);
+        std::printf("  steps: a full repaint of the start screen, median of 21, warm: empty field %s; "
+                    "with the preview %s\n",
+                    emptyField.constData(), repaints.measure(&home).constData());
     }
     return ok ? 0 : 2;
 }

@@ -16,6 +16,8 @@ GlowText::GlowText(const Params& params, QWidget* parent)
     , _font(params.font)
 {
     _font.setLetterSpacing(QFont::AbsoluteSpacing, _params.letterSpacing);
+    const QFontMetricsF fm(_font);
+    _textBox = QSizeF(fm.horizontalAdvance(_params.text), fm.height());
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -26,8 +28,7 @@ int GlowText::glowMargin() const
 
 QSizeF GlowText::_textSize() const
 {
-    const QFontMetricsF fm(_font);
-    return {fm.horizontalAdvance(_params.text), fm.height()};
+    return _textBox;
 }
 
 QSize GlowText::sizeHint() const
@@ -58,15 +59,27 @@ void GlowText::_renderGlow(qreal dpr)
         p.setPen(_params.glowColor);
         p.drawText(QPointF(m, m + QFontMetricsF(_font).ascent()), _params.text);
     }
-    // Blurred small and enlarged back into the image the letters were drawn
-    // in: no second full-size image is made, whose fresh memory the first
-    // frame would pay for.
+    // Kept small; the full-size image the letters were drawn in becomes the
+    // look, so no second full-size image is made, whose fresh memory the
+    // first frame would pay for.
     const double sigma = sigmaForRadius(_params.blurRadius) * dpr;
-    QImage small(BoxBlur::smallSize(img.size(), sigma), QImage::Format_ARGB32_Premultiplied);
-    BoxBlur::blurSmallInto(img, sigma, small);
-    BoxBlur::enlargePart(small, sigma, QPoint(0, 0), img, img.rect());
-    _glow = std::move(img);
+    _blurred = QImage(BoxBlur::smallSize(img.size(), sigma), QImage::Format_ARGB32_Premultiplied);
+    BoxBlur::blurSmallInto(img, sigma, _blurred);
+    _look = std::move(img);
     _glowDpr = dpr;
+    _lettersAt = QPointF(-1, -1); // the look holds the glow's letters, not the white ones
+}
+
+void GlowText::_composeLook(QPointF letters)
+{
+    const double sigma = sigmaForRadius(_params.blurRadius) * _glowDpr;
+    BoxBlur::enlargePart(_blurred, sigma, QPoint(0, 0), _look, _look.rect());
+    QPainter p(&_look);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(_font);
+    p.setPen(_params.textColor);
+    p.drawText(letters + QPointF(0, QFontMetricsF(_font).ascent()), _params.text);
+    _lettersAt = letters;
 }
 
 void GlowText::paintEvent(QPaintEvent*)
@@ -74,18 +87,20 @@ void GlowText::paintEvent(QPaintEvent*)
     if (_params.text.isEmpty())
         return;
     const qreal dpr = devicePixelRatioF();
-    if (_glow.isNull() || _glowDpr != dpr)
+    if (_blurred.isNull() || _glowDpr != dpr)
         _renderGlow(dpr);
 
+    // The glow lands on whole pixels; the letters keep their place between
+    // pixels, inside the image, as if drawn straight onto the widget.
     const QSizeF text = _textSize();
     const QPointF textTopLeft((width() - text.width()) / 2.0, (height() - text.height()) / 2.0);
     const int m = glowMargin();
+    const QPoint at(qRound(textTopLeft.x() - m), qRound(textTopLeft.y() - m));
+    const QPointF letters = textTopLeft - QPointF(at);
+    if (letters != _lettersAt)
+        _composeLook(letters);
     QPainter p(this);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.drawImage(textTopLeft - QPointF(m, m), _glow);
-    p.setFont(_font);
-    p.setPen(_params.textColor);
-    p.drawText(textTopLeft + QPointF(0, QFontMetricsF(_font).ascent()), _params.text);
+    p.drawImage(at, _look);
 }
 
 } // namespace tevilo

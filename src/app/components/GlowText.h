@@ -14,6 +14,9 @@ namespace tevilo {
 // the widget: the start screen's title. The glow is the text itself drawn in
 // the glow colour and blurred, the way a text shadow with no offset looks.
 //
+// The letters are drawn into the glow's image once, so that a repaint is a
+// single copy of it.
+//
 // The glow spreads beyond the letters, so the size hint holds the text plus
 // glowMargin() on every side; a layout that wants the text's own box to sit
 // at a given spacing subtracts the margin from its gaps.
@@ -55,11 +58,19 @@ protected:
 private:
     QSizeF _textSize() const;
     void _renderGlow(qreal dpr);
+    // The glow with the letters at `letters` in it.
+    void _composeLook(QPointF letters);
 
     Params _params;
     QFont _font;
-    QImage _glow; // text box plus the margin, at _glowDpr
+    QSizeF _textBox; // _textSize(), measured once
+    QImage _blurred; // the glow blurred small, at _glowDpr
     qreal _glowDpr = 0.0;
+    // The glow enlarged, text box plus the margin, with the letters drawn in
+    // at _lettersAt: where they fall between pixels depends on the widget's
+    // width, so they are drawn again when that changes, not blurred again.
+    QImage _look;
+    QPointF _lettersAt;
     int _renders = 0;
 };
 

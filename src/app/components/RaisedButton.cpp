@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace tevilo {
 
 RaisedButton::RaisedButton(const QString& label, Style style, QWidget* parent)
@@ -53,6 +55,37 @@ QSize RaisedButton::minimumSizeHint() const
     return {64, sizeHint().height()};
 }
 
+const RaisedButton::Label& RaisedButton::_labelImage(const QRectF& box, QColor colour, qreal dpr)
+{
+    // One label per state: the button is disabled and enabled again around
+    // every import, and that frame should not lay the text out again.
+    Label& l = _labels[isEnabled() ? 0 : 1];
+    if (!l.image.isNull() && l.box == box && l.image.devicePixelRatio() == dpr && l.colour == colour && l.text == text())
+        return l;
+    // Only the label's own surroundings: the body is as wide as the screen.
+    // The margin holds the letters' overhang past their advances.
+    const QFontMetricsF fm(_style.font);
+    const QSizeF ink(fm.horizontalAdvance(text()), fm.height());
+    const double margin = std::ceil(fm.height() / 2);
+    const QRectF around = QRectF(box.center() - QPointF(ink.width(), ink.height()) / 2, ink)
+                              .adjusted(-margin, -margin, margin, margin) & box;
+    const QRect cell = around.toAlignedRect();
+    l.at = cell.topLeft();
+    l.box = box;
+    l.colour = colour;
+    l.text = text();
+    l.image = QImage((QSizeF(cell.size()) * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    l.image.setDevicePixelRatio(dpr);
+    l.image.fill(Qt::transparent);
+    QPainter p(&l.image);
+    // Laid out in the whole box, as it was drawn straight onto the button.
+    p.translate(-l.at);
+    p.setPen(colour);
+    p.setFont(_style.font);
+    p.drawText(box, Qt::AlignCenter, l.text);
+    return l;
+}
+
 void RaisedButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -60,35 +93,40 @@ void RaisedButton::paintEvent(QPaintEvent*)
     const QRectF r = body();
     const double radius = r.height() / 2;
     const bool enabled = isEnabled();
-    if (enabled && _style.elevation > 0) {
-        const double e = (isDown() ? _style.elevation * 0.6 : underMouse() ? _style.elevation * 1.2 : _style.elevation);
-        // The soft shadow is many antialiased rings; it is drawn once per
-        // size, pixel ratio and elevation and then copied.
-        const qreal dpr = devicePixelRatioF();
-        if (_shadow.size() != size() * dpr || _shadow.devicePixelRatio() != dpr || _shadowElevation != e) {
-            _shadow = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-            _shadow.setDevicePixelRatio(dpr);
-            _shadow.fill(Qt::transparent);
-            QPainter sp(&_shadow);
-            sp.setRenderHint(QPainter::Antialiasing);
-            paintBoxShadow(sp, r.translated(0, e * 0.35), radius, e, QColor(0, 0, 0, 110));
-            _shadowElevation = e;
-        }
-        p.drawImage(QPointF(0, 0), _shadow);
-    }
     QPainterPath path;
     path.addRoundedRect(r, radius, radius);
-    QColor bg = enabled ? _style.background : QColor(255, 255, 255, 31);
-    p.fillPath(path, bg);
-    if (enabled && (isDown() || underMouse())) {
-        QColor overlay = _style.foreground;
-        overlay.setAlphaF(isDown() ? 0.12f : 0.08f);
-        p.fillPath(path, overlay);
+    const auto paintBody = [&](QPainter& on) {
+        on.fillPath(path, enabled ? _style.background : QColor(255, 255, 255, 31));
+        if (enabled && (isDown() || underMouse())) {
+            QColor overlay = _style.foreground;
+            overlay.setAlphaF(isDown() ? 0.12f : 0.08f);
+            on.fillPath(path, overlay);
+        }
+    };
+    if (enabled && _style.elevation > 0) {
+        const double e = (isDown() ? _style.elevation * 0.6 : underMouse() ? _style.elevation * 1.2 : _style.elevation);
+        // The soft shadow is many antialiased rings, and the body over it a
+        // large antialiased shape: both are drawn once per size, pixel ratio
+        // and elevation (which follows the press and the hover) and then
+        // copied.
+        const qreal dpr = devicePixelRatioF();
+        if (_raised.size() != size() * dpr || _raised.devicePixelRatio() != dpr || _raisedElevation != e) {
+            _raised = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            _raised.setDevicePixelRatio(dpr);
+            _raised.fill(Qt::transparent);
+            QPainter sp(&_raised);
+            sp.setRenderHint(QPainter::Antialiasing);
+            paintBoxShadow(sp, r.translated(0, e * 0.35), radius, e, QColor(0, 0, 0, 110));
+            paintBody(sp);
+            _raisedElevation = e;
+        }
+        p.drawImage(QPointF(0, 0), _raised);
+    } else {
+        paintBody(p);
     }
     QColor fg = enabled ? _style.foreground : QColor::fromRgba(colors::disabledWhite);
-    p.setPen(fg);
-    p.setFont(_style.font);
-    p.drawText(r, Qt::AlignCenter, text());
+    const Label& label = _labelImage(r, fg, devicePixelRatioF());
+    p.drawImage(label.at, label.image);
     if (enabled && showsFocusRing(this)) {
         // A dark line inside a light one: it reads on a bright fill and on
         // the dark ground around it.

@@ -8,7 +8,9 @@
 namespace tevilo {
 
 // A raised button with a stadium shape and a soft shadow under it. Disabled,
-// it lies flat in a faint fill with a faint label and ignores presses.
+// it lies flat in a faint fill with a faint label and ignores presses. The
+// shadow with the body, and the label, are drawn once into images and copied
+// at every paint.
 class RaisedButton : public QAbstractButton
 {
     Q_OBJECT
@@ -39,9 +41,23 @@ protected:
 
 private:
     QRectF body() const;
+    // The label's surroundings, drawn in `colour` and placed at `at`.
+    struct Label
+    {
+        QImage image;
+        QPoint at;
+        QRectF box;
+        QColor colour;
+        QString text;
+    };
+    // The label of the present state in `colour` over the box it is centred
+    // in, at that pixel ratio.
+    const Label& _labelImage(const QRectF& box, QColor colour, qreal dpr);
+
     Style _style;
-    QImage _shadow;
-    double _shadowElevation = -1.0;
+    QImage _raised; // the shadow with the body over it
+    double _raisedElevation = -1.0;
+    Label _labels[2]; // enabled, disabled
 };
 
 } // namespace tevilo

@@ -17,16 +17,14 @@ constexpr int kPadEnd = 16;
 constexpr int kIcon = 18;
 constexpr int kGap = 8;
 
-QFont labelFont()
-{
-    return Theme::instance().text(TextRole::LabelLarge).font();
-}
 } // namespace
 
 TextIconButton::TextIconButton(char16_t icon, const QString& label, QColor foreground, QWidget* parent)
     : QAbstractButton(parent)
     , _icon(icon)
     , _fg(foreground)
+    , _labelFont(Theme::instance().text(TextRole::LabelLarge).font())
+    , _iconFont(icon ? FontLoader::iconFont(kIcon) : QFont())
 {
     setText(label);
     setAccessibleName(label);
@@ -45,9 +43,33 @@ void TextIconButton::setForeground(QColor c)
 
 QSize TextIconButton::sizeHint() const
 {
-    const QFontMetricsF fm(labelFont());
+    const QFontMetricsF fm(_labelFont);
     const double w = kPadStart + (_icon ? kIcon + kGap : 0) + fm.horizontalAdvance(text()) + kPadEnd;
     return {int(std::ceil(w)), kHeight};
+}
+
+const QImage& TextIconButton::_labelImage(QColor colour, qreal dpr)
+{
+    if (_label.size() == size() * dpr && _label.devicePixelRatio() == dpr && _labelColour == colour && _labelText == text())
+        return _label;
+    _label = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    _label.setDevicePixelRatio(dpr);
+    _label.fill(Qt::transparent);
+    _labelColour = colour;
+    _labelText = text();
+    QPainter p(&_label);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(colour);
+    const double h = height();
+    double x = kPadStart;
+    if (_icon) {
+        p.setFont(_iconFont);
+        p.drawText(QRectF(x, 0, kIcon, h), Qt::AlignCenter, QString(QChar(_icon)));
+        x += kIcon + kGap;
+    }
+    p.setFont(_labelFont);
+    p.drawText(QRectF(x, 0, width() - x, h), Qt::AlignVCenter | Qt::AlignLeft, _labelText);
+    return _label;
 }
 
 void TextIconButton::paintEvent(QPaintEvent*)
@@ -66,15 +88,7 @@ void TextIconButton::paintEvent(QPaintEvent*)
     QColor fg = _fg;
     if (!isEnabled())
         fg.setAlphaF(0.38f);
-    p.setPen(fg);
-    double x = kPadStart;
-    if (_icon) {
-        p.setFont(FontLoader::iconFont(kIcon));
-        p.drawText(QRectF(x, 0, kIcon, r.height()), Qt::AlignCenter, QString(QChar(_icon)));
-        x += kIcon + kGap;
-    }
-    p.setFont(labelFont());
-    p.drawText(QRectF(x, 0, r.width() - x, r.height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    p.drawImage(QPointF(0, 0), _labelImage(fg, devicePixelRatioF()));
     if (showsFocusRing(this))
         paintFocusRing(p, r.adjusted(1, 1, -1, -1), (r.height() - 2) / 2);
 }

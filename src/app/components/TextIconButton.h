@@ -2,11 +2,16 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
+#include <QImage>
 
 namespace tevilo {
 
 // A flat text button with an optional leading icon: the label and the icon in
 // one colour, a soft overlay of that colour on hover and press, rounded ends.
+// The icon and the label are drawn once into an image and copied at every
+// paint: laying out and drawing two runs of text cost a full repaint more
+// than all the rest of the button.
 class TextIconButton : public QAbstractButton
 {
     Q_OBJECT
@@ -25,8 +30,16 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The icon and the label in `colour`, at this size and pixel ratio.
+    const QImage& _labelImage(QColor colour, qreal dpr);
+
     char16_t _icon;
     QColor _fg;
+    QFont _labelFont;
+    QFont _iconFont;
+    QImage _label;
+    QColor _labelColour;
+    QString _labelText;
 };
 
 } // namespace tevilo

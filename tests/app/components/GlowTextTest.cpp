@@ -77,3 +77,22 @@ TEST(GlowText, BlursTheGlowOnceForManyPaints)
     text.grab();
     EXPECT_EQ(text.glowRenders(), 1);
 }
+
+TEST(GlowText, LettersFollowTheWidthBetweenPixels)
+{
+    // Centred, the letters fall half a pixel further over when the width
+    // grows by one; a title already painted must look as a new one does.
+    Black painted, fresh;
+    for (Black* host : {&painted, &fresh})
+        host->resize(601, 200);
+    GlowText text(title(), &painted);
+    text.setGeometry(0, 0, 600, text.sizeHint().height());
+    const QImage before = painted.grab().toImage();
+    text.setGeometry(0, 0, 601, text.sizeHint().height());
+    GlowText reference(title(), &fresh);
+    reference.setGeometry(0, 0, 601, reference.sizeHint().height());
+    const QImage after = painted.grab().toImage();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, fresh.grab().toImage());
+    EXPECT_EQ(text.glowRenders(), 1);
+}

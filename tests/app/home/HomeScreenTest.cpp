@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -239,4 +240,39 @@ TEST(HomeScreen, ALoadedTextArrivesWithTheFieldAlreadyGrownToIt)
     QTRY_VERIFY_WITH_TIMEOUT(atTheEnd >= 0, 10000);
     EXPECT_EQ(atTheEnd, field->largestHeight());
     EXPECT_GT(atTheEnd, before);
+}
+
+TEST(HomeScreen, TheBackdropGradientFollowsTheWindowSize)
+{
+    // The backdrop's rows are copied from one kept row of the gradient, made
+    // for the size the screen had; after a resize they must match Qt's
+    // gradient at the new size (within the one level that Qt's own pixels
+    // vary by), here down both side margins, clear of the discs and cards.
+    HomeScreen home(missingAsset());
+    for (QSize size : {QSize(1100, 760), QSize(700, 900), QSize(1400, 500)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        home.resize(size);
+        const QImage shot = home.grab().toImage();
+        QImage qt(size, QImage::Format_ARGB32_Premultiplied);
+        QPainter(&qt).fillRect(qt.rect(), [&] {
+            QLinearGradient g(QPointF(0, 0), QPointF(size.width(), size.height()));
+            for (int i = 0; i < 3; ++i)
+                g.setColorAt(i * 0.5, QColor::fromRgba(HomeScreen::gradient[i]));
+            return g;
+        }());
+        int worst = 0;
+        const auto compare = [&](int x, int y) {
+            const QRgb a = shot.pixel(x, y), b = qt.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        };
+        for (int x : {2, 20}) {
+            for (int y = 205; y < size.height(); ++y)
+                compare(x, y);
+        }
+        for (int x : {size.width() - 20, size.width() - 2}) {
+            for (int y = 0; y < size.height() - 155; ++y)
+                compare(x, y);
+        }
+        EXPECT_LE(worst, 1);
+    }
 }
