@@ -400,10 +400,13 @@ void HomeScreen::importDroppedFile(const QString& path)
 void HomeScreen::runImport(const PickedFile& file)
 {
     // An imported text most likely fills the field: the card, grown to its
-    // largest, gets its memory ready while the import runs.
-    _card->reserveForHeight(_card->height() + _field->largestHeight() - _field->height());
-    // and its scroll bar, styled in a step of its own while the import runs
-    QTimer::singleShot(1, Qt::PreciseTimer, _field, [field = _field] { field->prepareScrollBar(); });
+    // largest, gets its memory ready while the import runs, and the field its
+    // scroll bar's style, each in a step of its own once the overlay's first
+    // frame is out.
+    QTimer::singleShot(1, Qt::PreciseTimer, _card, [this] {
+        _card->reserveForHeight(_card->height() + _field->largestHeight() - _field->height());
+    });
+    QTimer::singleShot(2, Qt::PreciseTimer, _field, [field = _field] { field->prepareScrollBar(); });
     auto* watcher = new QFutureWatcher<ImportResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();

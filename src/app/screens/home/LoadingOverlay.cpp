@@ -14,6 +14,7 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -91,8 +92,18 @@ LoadingOverlay::LoadingOverlay(QWidget* parent)
     p.padding = QMarginsF(40, 30, 40, 30);
     _card = new GlassContainer(p, this);
     fit();
-    // Memory for the image the overlay keeps, ready by the time it has been
-    // painted once.
+    // Memory for the image the overlay keeps, made ready once its first
+    // frame is out: a worker writing pages as the frame is drawn slows the
+    // frame's own first writes.
+    QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { _readyMemory(); });
+    parent->installEventFilter(this);
+    raise();
+    show();
+    setFocus();
+}
+
+void LoadingOverlay::_readyMemory()
+{
     const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
     _memoryBytes = std::size_t(std::max(0, pixels.width())) * std::size_t(std::max(0, pixels.height())) * 4;
     if (_memoryBytes > 0) {
@@ -109,10 +120,6 @@ LoadingOverlay::LoadingOverlay(QWidget* parent)
         });
         watcher->setFuture(_memory);
     }
-    parent->installEventFilter(this);
-    raise();
-    show();
-    setFocus();
 }
 
 void LoadingOverlay::fit()

@@ -60,6 +60,7 @@ protected:
 
 private:
     void fit();
+    void _readyMemory();
     void _keepUnderCard(QPainter& painter);
     void _freeze();
     void _thaw();
