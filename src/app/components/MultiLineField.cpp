@@ -46,6 +46,15 @@ void MultiLineField::prepareScrollBar()
         verticalScrollBar()->setStyleSheet(colors::thinScrollBarStyleSheet());
 }
 
+void MultiLineField::layOutFirstLines()
+{
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const int height = viewport()->height();
+    double top = 0;
+    for (QTextBlock b = document()->firstBlock(); b.isValid() && top <= height; b = b.next())
+        top += layout->blockBoundingRect(b).height();
+}
+
 QString MultiLineField::text() const
 {
     // toPlainText() turns no-break spaces into plain ones; the raw text keeps

@@ -21,6 +21,9 @@ public:
     // Styles the scroll bar now, ahead of a text that will overflow: left to
     // the overflow, the styling would join the step that fills the field.
     void prepareScrollBar();
+    // Lays out the paragraphs that the field shows first, ahead of the paint
+    // that would.
+    void layOutFirstLines();
 
     QSize sizeHint() const override;
     // The height the field grows to at most, with `maxLines` lines showing.

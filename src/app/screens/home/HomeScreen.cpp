@@ -455,18 +455,20 @@ void HomeScreen::_revealImport(ImportResult result)
     auto content = std::make_shared<ImportResult>(std::move(result));
     auto steps = std::make_shared<std::deque<std::function<void()>>>();
     // Emptying a field of thousands of lines costs about what filling it
-    // does: a step of its own.
-    if (!_field->document()->isEmpty()) {
-        steps->push_back([this] {
-            _settingField = true;
-            _field->setText(QString());
-            _settingField = false;
-        });
-    }
+    // does: a step of its own. It is left with two empty lines: a text put
+    // in place of a single line is laid out at once, whole, if it is one
+    // paragraph (the field lays out a paragraph at a time), and a long one
+    // is laid out in the next step instead.
+    steps->push_back([this] {
+        _settingField = true;
+        _field->setText(QStringLiteral("\n"));
+        _settingField = false;
+    });
     steps->push_back([this, content] {
         _fillField(content->content);
         releaseInBackground(std::move(*content));
     });
+    steps->push_back([this] { _field->layOutFirstLines(); });
     steps->push_back([this] { _settleLayout(); });
     steps->push_back([this] { _card->prepareBackdrop(); });
     steps->push_back([this] { _card->prepareLook(); });
