@@ -17,9 +17,12 @@ namespace {
 // again on the next PDF.
 std::atomic<PdfTextFunction> s_installedReader{nullptr};
 
-// Read a little past the import's cap, so that the cut and the notice that
-// the text was trimmed come out as they would from the whole document.
-constexpr qsizetype kPastTheCap = 65'536;
+// Read past the import's cap, so that the cut and the notice that the text
+// was trimmed come out as they would from the whole document: one character
+// beyond it tells both that the text goes on and whether the cut would split
+// a surrogate pair. The reader returns whole runs of pages, all of them
+// before the point where it stopped, so its text holds at least that much.
+constexpr qsizetype kPastTheCap = 1;
 
 QString textThrough(PdfTextFunction read, const QByteArray& bytes, qsizetype enough, const QString& loadError)
 {
