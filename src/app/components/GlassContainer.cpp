@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <tuple>
 #include <utility>
 
 #ifdef __linux__
@@ -99,29 +98,38 @@ constexpr std::size_t kPrefaultFrom = 64 * 1024;
 
 constexpr std::size_t kPageSize = 4096;
 
-// The squares at the corners that the rounded outline cuts into, with a
-// pixel's margin for the anti-aliased edge; the radii are shrunk to fit as
-// the outline's are.
-QRegion cornerSquares(const QRect& rect, const CornerRadii& radii)
+// The radii, none below zero, shrunk in proportion where two neighbouring
+// corners would overlap along a side, as CSS does.
+CornerRadii fittedRadii(const QRectF& r, const CornerRadii& radii)
 {
-    const QRectF r(rect);
-    qreal tl = std::max(0.0, radii.topLeft), tr = std::max(0.0, radii.topRight);
-    qreal bl = std::max(0.0, radii.bottomLeft), br = std::max(0.0, radii.bottomRight);
+    CornerRadii f{std::max(0.0, radii.topLeft), std::max(0.0, radii.topRight), std::max(0.0, radii.bottomLeft),
+                  std::max(0.0, radii.bottomRight)};
     qreal scale = 1.0;
-    for (auto [a, b, side] : {std::tuple{tl, tr, r.width()}, std::tuple{bl, br, r.width()}, std::tuple{tl, bl, r.height()},
-                              std::tuple{tr, br, r.height()}}) {
+    auto fit = [&](qreal a, qreal b, qreal side) {
         if (a + b > side)
             scale = std::min(scale, side / (a + b));
-    }
-    const auto side = [scale](qreal radius) { return radius > 0 ? int(std::ceil(radius * scale)) + 1 : 0; };
+    };
+    fit(f.topLeft, f.topRight, r.width());
+    fit(f.bottomLeft, f.bottomRight, r.width());
+    fit(f.topLeft, f.bottomLeft, r.height());
+    fit(f.topRight, f.bottomRight, r.height());
+    return {f.topLeft * scale, f.topRight * scale, f.bottomLeft * scale, f.bottomRight * scale};
+}
+
+// The squares at the corners that the rounded outline cuts into, with a
+// pixel's margin for the anti-aliased edge.
+QRegion cornerSquares(const QRect& rect, const CornerRadii& radii)
+{
+    const CornerRadii f = fittedRadii(QRectF(rect), radii);
+    const auto side = [](qreal radius) { return radius > 0 ? int(std::ceil(radius)) + 1 : 0; };
     QRegion out;
-    if (int s = side(tl))
+    if (int s = side(f.topLeft))
         out += QRect(rect.left(), rect.top(), s, s);
-    if (int s = side(tr))
+    if (int s = side(f.topRight))
         out += QRect(rect.right() + 1 - s, rect.top(), s, s);
-    if (int s = side(bl))
+    if (int s = side(f.bottomLeft))
         out += QRect(rect.left(), rect.bottom() + 1 - s, s, s);
-    if (int s = side(br))
+    if (int s = side(f.bottomRight))
         out += QRect(rect.right() + 1 - s, rect.bottom() + 1 - s, s, s);
     return out & rect;
 }
@@ -290,24 +298,8 @@ QPainterPath GlassContainer::roundedPath(const QRectF& r, const CornerRadii& rad
     QPainterPath path;
     if (r.isEmpty())
         return path;
-    qreal tl = std::max(0.0, radii.topLeft);
-    qreal tr = std::max(0.0, radii.topRight);
-    qreal bl = std::max(0.0, radii.bottomLeft);
-    qreal br = std::max(0.0, radii.bottomRight);
-    // Two neighbouring corners may not overlap along a side.
-    qreal scale = 1.0;
-    auto fit = [&](qreal a, qreal b, qreal side) {
-        if (a + b > side)
-            scale = std::min(scale, side / (a + b));
-    };
-    fit(tl, tr, r.width());
-    fit(bl, br, r.width());
-    fit(tl, bl, r.height());
-    fit(tr, br, r.height());
-    tl *= scale;
-    tr *= scale;
-    bl *= scale;
-    br *= scale;
+    const CornerRadii f = fittedRadii(r, radii);
+    const qreal tl = f.topLeft, tr = f.topRight, bl = f.bottomLeft, br = f.bottomRight;
 
     path.moveTo(r.left() + tl, r.top());
     path.lineTo(r.right() - tr, r.top());
@@ -520,20 +512,25 @@ bool GlassContainer::_lookIsStale(qreal dpr) const
 
 void GlassContainer::prepareBackdrop()
 {
-    if (!isVisible() || width() <= 0 || height() <= 0)
-        return;
-    const qreal dpr = devicePixelRatioF();
-    if (_lookIsStale(dpr))
-        _ensureBackdrop(dpr);
+    _prepare(false);
 }
 
 void GlassContainer::prepareLook()
 {
+    _prepare(true);
+}
+
+void GlassContainer::_prepare(bool wholeLook)
+{
     if (!isVisible() || width() <= 0 || height() <= 0)
         return;
     const qreal dpr = devicePixelRatioF();
-    if (_lookIsStale(dpr))
+    if (!_lookIsStale(dpr))
+        return;
+    if (wholeLook)
         _composeCache(dpr);
+    else
+        _ensureBackdrop(dpr);
 }
 
 void GlassContainer::paintEvent(QPaintEvent*)

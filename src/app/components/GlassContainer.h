@@ -113,6 +113,7 @@ protected:
 
 private:
     bool _lookIsStale(qreal dpr) const;
+    void _prepare(bool wholeLook);
     QRect _captureRect() const; // in window coordinates, inside the window
     QRect _travelRect(const QRect& capture) const;
     QPoint _parentOrigin() const;

@@ -56,8 +56,22 @@ QColor withAlpha(QRgb rgb, double alpha)
     return c;
 }
 
+class Separator : public QWidget
+{
+public:
+    explicit Separator(QWidget* parent = nullptr) : QWidget(parent) { setFixedHeight(1); }
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(255, 255, 255, 61));
+    }
+};
+
+} // namespace
+
 // What the backdrop keeps between repaints: one row of the diagonal gradient
-// and the two translucent discs. A child of the screen, gone with it.
+// and the two translucent discs.
 //
 // Every row of a diagonal gradient is the first row moved along by the
 // height over the width of a pixel per row, so one row, long enough for the
@@ -69,19 +83,9 @@ QColor withAlpha(QRgb rgb, double alpha)
 // The discs are drawn once into images of their part inside the screen:
 // rasterising an antialiased, translucent disc costs more than a quarter of
 // a millisecond, copying it a fiftieth.
-class Backdrop : public QObject
+class HomeScreen::Backdrop
 {
 public:
-    static Backdrop* of(QWidget* screen)
-    {
-        // Not findChild: a class without its own meta-object would match any child.
-        for (QObject* child : screen->children()) {
-            if (auto* backdrop = dynamic_cast<Backdrop*>(child))
-                return backdrop;
-        }
-        return new Backdrop(screen);
-    }
-
     static QLinearGradient gradientOver(const QRectF& r)
     {
         QLinearGradient g(r.topLeft(), r.bottomRight());
@@ -136,7 +140,6 @@ public:
     }
 
 private:
-    explicit Backdrop(QObject* parent) : QObject(parent) {}
     QImage _row;
     QSize _rowFor;
     struct Disc
@@ -148,22 +151,9 @@ private:
     Disc _discs[2];
 };
 
-class Separator : public QWidget
-{
-public:
-    explicit Separator(QWidget* parent = nullptr) : QWidget(parent) { setFixedHeight(1); }
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(255, 255, 255, 61));
-    }
-};
-
-} // namespace
-
 HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     : QWidget(parent)
+    , _backdrop(std::make_unique<Backdrop>())
 {
     const Theme& theme = Theme::instance();
     const ColorScheme& c = theme.colors();
@@ -619,7 +609,7 @@ void HomeScreen::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.setClipRegion(event->region());
     const QRectF r = rect();
-    Backdrop* backdrop = Backdrop::of(this);
+    Backdrop* backdrop = _backdrop.get();
     const qreal dpr = devicePixelRatioF();
     backdrop->paintGradient(p, event->rect(), size(), dpr);
     const ColorScheme& c = Theme::instance().colors();

@@ -7,6 +7,7 @@
 
 #include "intake/PickedFile.h"
 
+#include <memory>
 #include <optional>
 
 class QMimeData;
@@ -109,7 +110,8 @@ private:
     void _setLoadedContent(const QString& text);
     // The same with the text already capped and cut (loadImportedText).
     void _setLoadedContent(const LoadedContent& loaded);
-    // Fills the field with a loaded text, and settles the layout around it.
+    // Makes a loaded text the working text and fills the field with its
+    // preview; then the layout around the field is settled at once.
     void _fillField(const LoadedContent& loaded);
     void _settleLayout();
     // Ends a loaded import in short steps behind the overlay, then takes the
@@ -136,6 +138,9 @@ private:
     RaisedButton* _start = nullptr;
     QWidget* _overlay = nullptr;
     bool _settingField = false;
+    // The gradient's row and the discs, kept between repaints.
+    class Backdrop;
+    std::unique_ptr<Backdrop> _backdrop;
 };
 
 } // namespace tevilo
