@@ -5,10 +5,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QElapsedTimer>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 
 namespace tevilo {
@@ -29,7 +34,12 @@ MultiLineField::MultiLineField(int maxLines, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { updateHeight(); });
-    connect(document(), &QTextDocument::contentsChanged, this, [this] { _linesWidth = -1; });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        _linesWidth = -1;
+        // Any other change lets a placed text be laid out the usual way.
+        if (!_inPlace)
+            abandonPlacing();
+    });
     connect(this, &QPlainTextEdit::textChanged, this, [this] { updateHeight(); });
     // The thin bar of the other panes on glass, styled when it is first
     // needed: a style sheet costs its widget time to polish, which the first
@@ -46,13 +56,163 @@ void MultiLineField::prepareScrollBar()
         verticalScrollBar()->setStyleSheet(colors::thinScrollBarStyleSheet());
 }
 
-void MultiLineField::layOutFirstLines()
+void MultiLineField::placeText(const QString& text)
 {
-    QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    const int height = viewport()->height();
+    abandonPlacing();
+    // The text goes in after a single line break, which is then taken away:
+    // the caret, at the start, stays there, where setting the caret would lay
+    // out the paragraph it lands in.
+    QTextDocument* doc = document();
+    if (doc->blockCount() != 2 || doc->characterCount() != 2)
+        setPlainText(QStringLiteral("\n"));
+    Placing placing;
+    // A text that plainly overflows gets its scroll bar now, while the field
+    // holds next to nothing: the bar showing later would narrow the field and
+    // have the text laid out again, whole.
+    const int pixels = textPixels();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !verticalScrollBar()->isVisibleTo(this)
+        && wrappedLinesOf(QStringView(text), font(), pixels, _maxLines + 2) >= _maxLines + 2) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        placing.barShownAhead = true;
+    }
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    {
+        // The layout tells its new size once the lines that show are laid out.
+        const QSignalBlocker quiet(doc->documentLayout());
+        _inPlace = true;
+        QTextCursor c(doc);
+        c.beginEditBlock();
+        c.setPosition(1);
+        c.insertText(text);
+        c.setPosition(0);
+        c.setPosition(1, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        c.endEditBlock();
+        _inPlace = false;
+    }
+    doc->setUndoRedoEnabled(undo);
+    doc->setModified(false);
+    _placing = placing;
+}
+
+namespace {
+// Lays out `block` at `width` (the field's, where it wraps) as the field's
+// own document layout does, going on from where the last call stopped, until
+// it is done or `clock` passes `budgetMs` (at least one line a call); true
+// when it is done.
+bool layOutInPart(QTextBlock block, double width, int& lines, double& height, const QElapsedTimer& clock, double budgetMs)
+{
+    const QTextDocument* doc = block.document();
+    QTextLayout* tl = block.layout();
+    const QTextOption option = doc->defaultTextOption();
+    const double margin = doc->documentMargin();
+    double available = width > 0 ? width : double(INT_MAX);
+    available -= 2 * margin;
+    if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
+        available -= QFontMetrics(block.charFormat().font()).horizontalAdvance(QChar(0x21B5));
+    if (lines == 0) {
+        tl->setTextOption(option);
+        tl->beginLayout();
+        height = 0;
+    }
+    while (true) {
+        QTextLine line = tl->createLine();
+        if (!line.isValid())
+            break;
+        line.setLeadingIncluded(true);
+        line.setLineWidth(available);
+        line.setPosition(QPointF(margin, height));
+        height += line.height();
+        if (line.leading() < 0)
+            height += std::ceil(line.leading());
+        ++lines;
+        if (double(clock.nsecsElapsed()) / 1e6 >= budgetMs)
+            return false;
+    }
+    tl->endLayout();
+    block.setLineCount(block.isVisible() ? tl->lineCount() : 0);
+    return true;
+}
+} // namespace
+
+bool MultiLineField::layOutSome(double budgetMs)
+{
+    if (!_placing)
+        return true;
+    if (lineWrapMode() != QPlainTextEdit::WidgetWidth) {
+        finishPlacing();
+        return true;
+    }
+    const double width = viewport()->width();
+    QElapsedTimer clock;
+    clock.start();
+    QTextDocument* doc = document();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    Placing& p = *_placing;
+    // Lays out one paragraph, or more of the one begun; false when the time
+    // is up first.
+    auto layOut = [&](const QTextBlock& b) {
+        QTextLayout* tl = b.layout();
+        if (b.blockNumber() == p.block) {
+            // Laid out whole meanwhile by something that asked for it, or let
+            // go (a new width): done, or begun again.
+            if (tl->lineCount() != p.lines) {
+                if (tl->lineCount() > 0) {
+                    p.block = -1;
+                    return true;
+                }
+                p.lines = 0;
+            }
+        } else if (tl->lineCount() > 0) {
+            return true;
+        } else {
+            p.block = b.blockNumber();
+            p.lines = 0;
+        }
+        if (!layOutInPart(b, width, p.lines, p.height, clock, budgetMs))
+            return false;
+        p.block = -1;
+        return true;
+    };
+    // What the field shows first, and the last paragraphs, which the scroll
+    // bar's range is reckoned from.
+    const double shown = viewport()->height();
     double top = 0;
-    for (QTextBlock b = document()->firstBlock(); b.isValid() && top <= height; b = b.next())
+    for (QTextBlock b = doc->firstBlock(); b.isValid() && top <= shown; b = b.next()) {
+        if (!layOut(b))
+            return false;
         top += layout->blockBoundingRect(b).height();
+    }
+    double bottom = 0;
+    for (QTextBlock b = doc->lastBlock(); b.isValid() && bottom <= shown; b = b.previous()) {
+        if (!layOut(b))
+            return false;
+        bottom += layout->blockBoundingRect(b).height();
+    }
+    finishPlacing();
+    return true;
+}
+
+void MultiLineField::finishPlacing()
+{
+    const bool barShownAhead = _placing && _placing->barShownAhead;
+    _placing.reset();
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    Q_EMIT layout->documentSizeChanged(layout->documentSize());
+    Q_EMIT layout->update();
+    viewport()->update();
+    if (barShownAhead)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    _lastHeight = sizeHint().height();
+    updateGeometry();
+}
+
+void MultiLineField::abandonPlacing()
+{
+    // What is left is laid out as the field lays out anything, when asked.
+    if (_placing)
+        finishPlacing();
 }
 
 QString MultiLineField::text() const
@@ -165,26 +325,47 @@ int wrappedLines(const QString& text, const QFont& font, double width, int limit
     layout.endLayout();
     return std::max(1, lines);
 }
+
+// No line holds more letters than the narrowest letters would fill, so a long
+// paragraph is laid out only as far as the lines that can show.
+qsizetype lettersPerLineAtMost(const QFont& font, double width)
+{
+    const QFontMetricsF fm(font);
+    const double narrowest = std::max(1.0, std::min({fm.horizontalAdvance(QLatin1Char('i')), fm.horizontalAdvance(QLatin1Char('.')),
+                                                     fm.horizontalAdvance(QLatin1Char('l')), fm.horizontalAdvance(QLatin1Char(' '))}));
+    return qsizetype(std::ceil(width / narrowest)) + 1;
+}
 } // namespace
+
+int MultiLineField::wrappedLinesOf(QStringView text, const QFont& font, int pixels, int limit)
+{
+    const qsizetype perLine = lettersPerLineAtMost(font, pixels);
+    int lines = 0;
+    for (QStringView paragraph : text.tokenize(QLatin1Char('\n'))) {
+        if (lines >= limit)
+            break;
+        lines += wrappedLines(paragraph.left(perLine * (limit - lines)).toString(), font, pixels, limit - lines);
+    }
+    return lines;
+}
+
+int MultiLineField::textPixels() const
+{
+    return std::max(1, viewport()->width() - 2 * int(document()->documentMargin()) - 6);
+}
 
 int MultiLineField::visibleLines() const
 {
-    const int pixels = std::max(1, viewport()->width() - 2 * int(document()->documentMargin()) - 6);
+    const int pixels = textPixels();
     // While empty, the field is as tall as its hint wrapped at its width.
     if (document()->isEmpty() && !placeholderText().isEmpty())
         return std::clamp(wrappedLines(placeholderText(), font(), pixels, _maxLines), 1, _maxLines);
     if (_linesWidth == pixels)
         return _lines;
-    const double width = pixels;
-    // No line holds more letters than the narrowest letters would fill, so a
-    // long paragraph is laid out only as far as the lines that can show.
-    const QFontMetricsF fm(font());
-    const double narrowest = std::max(1.0, std::min({fm.horizontalAdvance(QLatin1Char('i')), fm.horizontalAdvance(QLatin1Char('.')),
-                                                     fm.horizontalAdvance(QLatin1Char('l')), fm.horizontalAdvance(QLatin1Char(' '))}));
-    const qsizetype perLine = qsizetype(std::ceil(width / narrowest)) + 1;
+    const qsizetype perLine = lettersPerLineAtMost(font(), pixels);
     int lines = 0;
     for (QTextBlock b = document()->firstBlock(); b.isValid() && lines < _maxLines; b = b.next())
-        lines += wrappedLines(b.text().left(perLine * (_maxLines - lines)), font(), width, _maxLines - lines);
+        lines += wrappedLines(b.text().left(perLine * (_maxLines - lines)), font(), pixels, _maxLines - lines);
     _linesWidth = pixels;
     _lines = std::clamp(lines, 1, _maxLines);
     return _lines;
@@ -209,6 +390,9 @@ QSize MultiLineField::minimumSizeHint() const
 
 void MultiLineField::updateHeight()
 {
+    // A placed text takes its height once the lines that show are laid out.
+    if (_placing)
+        return;
     // The layout asks sizeHint again; it is told after the current layout
     // pass, never from inside one.
     // A height that the layout has not yet given is asked for again, so a
@@ -229,6 +413,11 @@ void MultiLineField::changeEvent(QEvent* event)
 
 void MultiLineField::resizeEvent(QResizeEvent* event)
 {
+    // While a placed text is laid out, a new height waits for the scroll
+    // bar's range until it is done: reckoning it now would lay out the last
+    // paragraphs, whole.
+    if (_placing && event->oldSize().width() == event->size().width())
+        return;
     QPlainTextEdit::resizeEvent(event);
     if (event->oldSize().width() != event->size().width())
         updateHeight();

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
+
 namespace tevilo {
 
 // A borderless multi-line field on a transparent ground: it grows with its
@@ -21,9 +23,16 @@ public:
     // Styles the scroll bar now, ahead of a text that will overflow: left to
     // the overflow, the styling would join the step that fills the field.
     void prepareScrollBar();
-    // Lays out the paragraphs that the field shows first, ahead of the paint
-    // that would.
-    void layOutFirstLines();
+    // Puts `text` in as setText() does, without laying out any of it: a
+    // paragraph thousands of letters long would be laid out whole, at once.
+    // layOutSome() then lays out what shows, a few lines at a time, and the
+    // field takes its new height when that is done. The caret goes to the
+    // start, and the change cannot be undone, as with setText().
+    void placeText(const QString& text);
+    // Lays out more of what a placed text shows first, for about `budgetMs`;
+    // true once it is all laid out and the field has its new height (at once
+    // when no text is waiting).
+    bool layOutSome(double budgetMs);
 
     QSize sizeHint() const override;
     // The height the field grows to at most, with `maxLines` lines showing.
@@ -42,6 +51,12 @@ protected:
 
 private:
     int visibleLines() const;
+    // Lines that `text` wraps to at `pixels`, counted up to `limit`.
+    static int wrappedLinesOf(QStringView text, const QFont& font, int pixels, int limit);
+    // The width lines wrap at, in pixels.
+    int textPixels() const;
+    void finishPlacing();
+    void abandonPlacing();
     void updateHeight();
 
     int _maxLines;
@@ -50,6 +65,18 @@ private:
     // the text or the font changes: a setText asks for it several times over.
     mutable int _linesWidth = -1;
     mutable int _lines = 1;
+    // A placed text that is still being laid out: the paragraph laid out in
+    // part, its lines and height so far, and whether the scroll bar was put
+    // up for the text.
+    struct Placing
+    {
+        int block = -1;
+        int lines = 0;
+        double height = 0;
+        bool barShownAhead = false;
+    };
+    std::optional<Placing> _placing;
+    bool _inPlace = false;
 };
 
 } // namespace tevilo

@@ -5,7 +5,10 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -144,4 +147,98 @@ TEST(MultiLineField, ScrollsWithTheThinBarOnceTheTextOverflows)
     QTRY_VERIFY(bar->isVisible());
     EXPECT_LE(bar->width(), 6);
     EXPECT_GT(field.viewport()->width(), field.width() - 10);
+}
+
+namespace {
+// Lays out a placed text to the end, a line per step; the steps it took.
+int layOutInSteps(MultiLineField& f)
+{
+    int steps = 1;
+    while (!f.layOutSome(0.0))
+        ++steps;
+    return steps;
+}
+
+// Two fields look and behave alike: the same text, caret, scroll range,
+// height and picture.
+void expectAlike(MultiLineField& placed, MultiLineField& set, const char* name)
+{
+    QCoreApplication::processEvents();
+    EXPECT_EQ(placed.text(), set.text()) << name;
+    EXPECT_EQ(placed.textCursor().position(), 0) << name;
+    EXPECT_FALSE(placed.document()->isUndoAvailable()) << name;
+    EXPECT_EQ(placed.sizeHint(), set.sizeHint()) << name;
+    EXPECT_EQ(placed.verticalScrollBar()->maximum(), set.verticalScrollBar()->maximum()) << name;
+    EXPECT_EQ(placed.verticalScrollBar()->isVisible(), set.verticalScrollBar()->isVisible()) << name;
+    EXPECT_EQ(placed.grab().toImage(), set.grab().toImage()) << name;
+}
+
+struct Pair {
+    Pair()
+    {
+        for (MultiLineField* f : {&placed, &set}) {
+            f->resize(300, 120);
+            f->setText(QStringLiteral("\n"));
+            f->show();
+        }
+    }
+    MultiLineField placed{8};
+    MultiLineField set{8};
+};
+} // namespace
+
+// A text placed and then laid out in steps ends as the same text set at once:
+// one long paragraph (laid out over many steps), short lines around a long
+// one, and a text too short to scroll.
+TEST(MultiLineField, APlacedTextEndsAsTheSameTextSetAtOnce)
+{
+    const QString paragraph = QStringLiteral("a paragraph that goes on and on ").repeated(60);
+    const struct {
+        const char* name;
+        QString text;
+        bool inManySteps;
+    } cases[] = {
+        {"one long paragraph and a notice", paragraph + QStringLiteral("\n\n[notice]"), true},
+        {"short lines around a long one", QStringLiteral("one\ntwo\n") + paragraph + QStringLiteral("\nlast"), true},
+        {"a short text", QStringLiteral("just a line"), false},
+    };
+    for (const auto& c : cases) {
+        Pair p;
+        p.placed.placeText(c.text);
+        const int steps = layOutInSteps(p.placed);
+        EXPECT_EQ(steps > 3, c.inManySteps) << c.name << ": " << steps << " steps";
+        p.set.setText(c.text);
+        expectAlike(p.placed, p.set, c.name);
+    }
+}
+
+// A new width half way lays the text out at the new width; a change of the
+// text half way lets the field lay out the rest itself.
+TEST(MultiLineField, APlacedTextFollowsAResizeOrAnEditMadeHalfWay)
+{
+    const QString text = QStringLiteral("words in a long paragraph ").repeated(80) + QStringLiteral("\nend");
+    {
+        Pair p;
+        p.placed.placeText(text);
+        p.placed.layOutSome(0.0);
+        p.placed.resize(220, 120);
+        QCoreApplication::processEvents();
+        layOutInSteps(p.placed);
+        p.set.resize(220, 120);
+        p.set.setText(text);
+        expectAlike(p.placed, p.set, "resized");
+    }
+    {
+        Pair p;
+        p.placed.placeText(text);
+        p.placed.layOutSome(0.0);
+        p.placed.insertPlainText(QStringLiteral("typed "));
+        EXPECT_TRUE(p.placed.layOutSome(0.0));
+        EXPECT_EQ(p.placed.text(), QStringLiteral("typed ") + text);
+        p.set.setText(p.placed.text());
+        for (MultiLineField* f : {&p.placed, &p.set})
+            f->document()->documentLayout()->blockBoundingRect(f->document()->firstBlock());
+        EXPECT_EQ(p.placed.document()->firstBlock().layout()->lineCount(), p.set.document()->firstBlock().layout()->lineCount());
+        EXPECT_GT(p.placed.document()->firstBlock().layout()->lineCount(), 10);
+    }
 }

@@ -422,15 +422,15 @@ namespace {
 // Runs the steps one after the other, each on a timer of its own: between
 // two steps the event loop turns, and a timer already due (a playback tick,
 // an animation's frame) comes before the next step, which a posted call
-// would not let it.
-void runInSteps(QObject* context, std::shared_ptr<std::deque<std::function<void()>>> steps)
+// would not let it. A step that returns false runs again.
+using Step = std::function<bool()>;
+void runInSteps(QObject* context, std::shared_ptr<std::deque<Step>> steps)
 {
     if (steps->empty())
         return;
     QTimer::singleShot(1, Qt::PreciseTimer, context, [context, steps] {
-        std::function<void()> step = std::move(steps->front());
-        steps->pop_front();
-        step();
+        if (steps->front()())
+            steps->pop_front();
         runInSteps(context, steps);
     });
 }
@@ -443,26 +443,31 @@ void HomeScreen::_revealImport(ImportResult result)
     // backdrop at its new size, the card's look; then the overlay goes, and
     // the one frame that shows it all draws the card from its cache.
     auto content = std::make_shared<ImportResult>(std::move(result));
-    auto steps = std::make_shared<std::deque<std::function<void()>>>();
+    auto steps = std::make_shared<std::deque<Step>>();
+    auto once = [&steps](std::function<void()> step) {
+        steps->push_back([step = std::move(step)] {
+            step();
+            return true;
+        });
+    };
     // Emptying a field of thousands of lines costs about what filling it
-    // does: a step of its own. It is left with two empty lines: a text put
-    // in place of a single line is laid out at once, whole, if it is one
-    // paragraph (the field lays out a paragraph at a time), and a long one
-    // is laid out in the next step instead.
-    steps->push_back([this] {
+    // does: a step of its own. The text then goes in unlaid, and what shows
+    // of it is laid out a few lines a step: the field would lay out a
+    // paragraph of thousands of letters whole.
+    once([this] {
         _settingField = true;
         _field->setText(QStringLiteral("\n"));
         _settingField = false;
     });
-    steps->push_back([this, content] {
-        _fillField(content->content);
+    once([this, content] {
+        _fillField(content->content, true);
         releaseInBackground(std::move(*content));
     });
-    steps->push_back([this] { _field->layOutFirstLines(); });
-    steps->push_back([this] { _settleLayout(); });
-    steps->push_back([this] { _card->prepareBackdrop(); });
-    steps->push_back([this] { _card->prepareLook(); });
-    steps->push_back([this] { finishImport(); });
+    steps->push_back([this] { return _field->layOutSome(1.0); });
+    once([this] { _settleLayout(); });
+    once([this] { _card->prepareBackdrop(); });
+    once([this] { _card->prepareLook(); });
+    once([this] { finishImport(); });
     runInSteps(this, std::move(steps));
 }
 
@@ -483,7 +488,7 @@ void HomeScreen::_setLoadedContent(const LoadedContent& loaded)
     _settleLayout();
 }
 
-void HomeScreen::_fillField(const LoadedContent& loaded)
+void HomeScreen::_fillField(const LoadedContent& loaded, bool placed)
 {
     if (loaded.wasTrimmed)
         _showSnackBar(contentTrimmedNotice());
@@ -496,7 +501,10 @@ void HomeScreen::_fillField(const LoadedContent& loaded)
         // Filling the field runs the field's listener; the working text is
         // set here once, to the imported text itself.
         _settingField = true;
-        _field->setText(loaded.fieldText);
+        if (placed)
+            _field->placeText(loaded.fieldText);
+        else
+            _field->setText(loaded.fieldText);
         _settingField = false;
     });
 }

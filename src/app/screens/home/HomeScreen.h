@@ -112,7 +112,9 @@ private:
     void _setLoadedContent(const LoadedContent& loaded);
     // Makes a loaded text the working text and fills the field with its
     // preview; then the layout around the field is settled at once.
-    void _fillField(const LoadedContent& loaded);
+    // Fills the field with the preview; `placed`: without laying it out, for
+    // the field to lay out what shows in steps.
+    void _fillField(const LoadedContent& loaded, bool placed = false);
     void _settleLayout();
     // Ends a loaded import in short steps behind the overlay, then takes the
     // overlay away.
