@@ -1,6 +1,7 @@
 #include "components/GlassContainer.h"
 
 #include "components/BoxBlur.h"
+#include "components/Chores.h"
 #include "components/PaintBands.h"
 
 #include <QChildEvent>
@@ -230,7 +231,7 @@ void GlassContainer::reserveForHeight(int height)
             m->spareSize = bytes;
             m->spareComing = 0;
         });
-        watcher->setFuture(QtConcurrent::run([bytes] {
+        watcher->setFuture(QtConcurrent::run(chores(), [bytes] {
             auto block = std::make_shared<Block>(bytes, false);
             for (std::size_t i = 0; i < bytes; i += kPageSize)
                 (*block)[i] = 0;

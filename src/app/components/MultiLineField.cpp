@@ -56,6 +56,59 @@ void MultiLineField::prepareScrollBar()
         verticalScrollBar()->setStyleSheet(colors::thinScrollBarStyleSheet());
 }
 
+namespace {
+// Lines that `text` takes when wrapped at `width` as the field wraps, counted
+// only up to `limit`.
+int wrappedLines(const QString& text, const QFont& font, double width, int limit)
+{
+    if (text.isEmpty())
+        return 1;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    while (lines < limit) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return std::max(1, lines);
+}
+
+// No line holds more letters than the narrowest letters would fill, so a long
+// paragraph is laid out only as far as the lines that can show.
+qsizetype lettersPerLineAtMost(const QFont& font, double width)
+{
+    const QFontMetricsF fm(font);
+    const double narrowest = std::max(1.0, std::min({fm.horizontalAdvance(QLatin1Char('i')), fm.horizontalAdvance(QLatin1Char('.')),
+                                                     fm.horizontalAdvance(QLatin1Char('l')), fm.horizontalAdvance(QLatin1Char(' '))}));
+    return qsizetype(std::ceil(width / narrowest)) + 1;
+}
+} // namespace
+
+qsizetype MultiLineField::prepareFontsFor(QStringView text, qsizetype from, double budgetMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QFontMetricsF metrics(font());
+    const qsizetype shown = std::min(text.size(), lettersPerLineAtMost(font(), textPixels()) * (_maxLines + 2));
+    for (qsizetype i = std::max<qsizetype>(0, from); i < shown; ++i) {
+        if (text[i].unicode() < 0x80)
+            continue;
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < shown ? 2 : 1;
+        metrics.horizontalAdvance(text.mid(i, length).toString());
+        i += length - 1;
+        if (double(clock.nsecsElapsed()) / 1e6 >= budgetMs)
+            return i + 1;
+    }
+    return -1;
+}
+
 void MultiLineField::placeText(const QString& text)
 {
     abandonPlacing();
@@ -75,6 +128,8 @@ void MultiLineField::placeText(const QString& text)
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         placing.barShownAhead = true;
     }
+    // Set ahead, so that the field's height waits too.
+    _placing = placing;
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     {
@@ -93,7 +148,6 @@ void MultiLineField::placeText(const QString& text)
     }
     doc->setUndoRedoEnabled(undo);
     doc->setModified(false);
-    _placing = placing;
 }
 
 namespace {
@@ -302,40 +356,6 @@ void MultiLineField::setHint(const QString& hint, QColor color)
     viewport()->update();
 }
 
-namespace {
-// Lines that `text` takes when wrapped at `width` as the field wraps, counted
-// only up to `limit`.
-int wrappedLines(const QString& text, const QFont& font, double width, int limit)
-{
-    if (text.isEmpty())
-        return 1;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    while (lines < limit) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        ++lines;
-    }
-    layout.endLayout();
-    return std::max(1, lines);
-}
-
-// No line holds more letters than the narrowest letters would fill, so a long
-// paragraph is laid out only as far as the lines that can show.
-qsizetype lettersPerLineAtMost(const QFont& font, double width)
-{
-    const QFontMetricsF fm(font);
-    const double narrowest = std::max(1.0, std::min({fm.horizontalAdvance(QLatin1Char('i')), fm.horizontalAdvance(QLatin1Char('.')),
-                                                     fm.horizontalAdvance(QLatin1Char('l')), fm.horizontalAdvance(QLatin1Char(' '))}));
-    return qsizetype(std::ceil(width / narrowest)) + 1;
-}
-} // namespace
 
 int MultiLineField::wrappedLinesOf(QStringView text, const QFont& font, int pixels, int limit)
 {

@@ -23,6 +23,11 @@ public:
     // Styles the scroll bar now, ahead of a text that will overflow: left to
     // the overflow, the styling would join the step that fills the field.
     void prepareScrollBar();
+    // The first use of a character that the field's font lacks loads a font
+    // that has it, a few milliseconds each. Looks such characters up in the
+    // part of `text` that shows first, from `from` on, for about `budgetMs`;
+    // gives where it stopped, or -1 once it is through.
+    qsizetype prepareFontsFor(QStringView text, qsizetype from, double budgetMs) const;
     // Puts `text` in as setText() does, without laying out any of it: a
     // paragraph thousands of letters long would be laid out whole, at once.
     // layOutSome() then lays out what shows, a few lines at a time, and the

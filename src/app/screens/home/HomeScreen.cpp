@@ -396,7 +396,6 @@ void HomeScreen::runImport(const PickedFile& file)
     QTimer::singleShot(1, Qt::PreciseTimer, _card, [this] {
         _card->reserveForHeight(_card->height() + _field->largestHeight() - _field->height());
     });
-    QTimer::singleShot(2, Qt::PreciseTimer, _field, [field = _field] { field->prepareScrollBar(); });
     auto* watcher = new QFutureWatcher<ImportResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
@@ -458,6 +457,12 @@ void HomeScreen::_revealImport(ImportResult result)
         _settingField = true;
         _field->setText(QStringLiteral("\n"));
         _settingField = false;
+    });
+    // Fonts for the characters that the field's font lacks, a few at a step.
+    auto fontsFrom = std::make_shared<qsizetype>(0);
+    steps->push_back([this, content, fontsFrom] {
+        *fontsFrom = _field->prepareFontsFor(content->content.fieldText, *fontsFrom, 1.0);
+        return *fontsFrom < 0;
     });
     once([this, content] {
         _fillField(content->content, true);

@@ -1,6 +1,7 @@
 #include "screens/home/LoadingOverlay.h"
 
 #include "components/Animations.h"
+#include "components/Chores.h"
 #include "components/GlassContainer.h"
 #include "components/PaintBands.h"
 #include "theme/FontLoader.h"
@@ -91,6 +92,10 @@ LoadingOverlay::LoadingOverlay(QWidget* parent)
     p.borderRadius = CornerRadii::all(20.0);
     p.padding = QMarginsF(40, 30, 40, 30);
     _card = new GlassContainer(p, this);
+    // The card comes a step after the veil, in a frame of its own: the two
+    // in one frame, the card capturing and blurring what lies beneath it,
+    // held the UI thread twice as long.
+    _card->hide();
     fit();
     // Memory for the image the overlay keeps, made ready once its first
     // frame is out: a worker writing pages as the frame is drawn slows the
@@ -107,7 +112,7 @@ void LoadingOverlay::_readyMemory()
     const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
     _memoryBytes = std::size_t(std::max(0, pixels.width())) * std::size_t(std::max(0, pixels.height())) * 4;
     if (_memoryBytes > 0) {
-        _memory = QtConcurrent::run([bytes = _memoryBytes] {
+        _memory = QtConcurrent::run(chores(), [bytes = _memoryBytes] {
             std::shared_ptr<uchar[]> block(new uchar[bytes]);
             for (std::size_t i = 0; i < bytes; i += 4096)
                 block[i] = 0;
@@ -150,7 +155,14 @@ void LoadingOverlay::paintEvent(QPaintEvent* event)
         _thaw();
     }
     fillInBands(p, rect(), QColor(0, 0, 0, 179));
-    if (_underCard.isNull() && event->region().contains(rect()))
+    if (event->region().contains(rect())) {
+        _paintedSize = size();
+        if (_card->isHidden())
+            QTimer::singleShot(1, Qt::PreciseTimer, _card, [card = _card] { card->show(); });
+    }
+    // The veiled screen under the card, while the card is yet to be drawn.
+    if (_underCard.isNull() && _paintedSize == size() && _card->isVisible()
+        && event->region().contains(_card->geometry()))
         _keepUnderCard(p);
 }
 
@@ -190,7 +202,6 @@ void LoadingOverlay::_keepUnderCard(QPainter& painter)
     _underCard = image->copy(card);
     _underCardOnDevice = card;
     _overlayOnDevice = overlay;
-    _paintedSize = size();
     if (_memory.isFinished())
         QMetaObject::invokeMethod(this, [this] { _freeze(); }, Qt::QueuedConnection);
 }

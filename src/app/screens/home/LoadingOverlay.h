@@ -65,8 +65,9 @@ private:
     void _freeze();
     void _thaw();
     GlassContainer* _card;
-    // The veiled screen under the card, taken as the overlay is painted
-    // whole, before the card is drawn over it; device pixels.
+    // The veiled screen under the card, taken once the overlay has been
+    // painted whole, as the card's place is painted before the card is drawn
+    // over it; device pixels.
     QImage _underCard;
     QRect _underCardOnDevice; // in the window's image
     QRect _overlayOnDevice;
