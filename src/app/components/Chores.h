@@ -1,12 +1,29 @@
 #pragma once
 
+#include <QtConcurrent>
+
+#include <utility>
+
 class QThreadPool;
 
 namespace tevilo {
 
 // A worker for chores that may wait, such as writing fresh memory ahead of
-// need: it runs only on a core that has nothing else to do, so it never
-// takes a core from the UI thread or from an import.
+// need. Its thread runs at a low share of a core (niceness 10 where threads
+// have their own): beside the UI thread it takes about a tenth of the core,
+// yet it still gets on when both cores are busy, where an idle-only thread
+// would wait until an import ends.
 QThreadPool* chores();
+// Lowers the calling thread's share, once.
+void lowerThisThread();
+
+template <typename F>
+auto runChore(F&& chore)
+{
+    return QtConcurrent::run(chores(), [chore = std::forward<F>(chore)]() mutable {
+        lowerThisThread();
+        return chore();
+    });
+}
 
 } // namespace tevilo

@@ -223,15 +223,17 @@ void GlassContainer::reserveForHeight(int height)
         // memory over with every page in place.
         m->spareComing = bytes;
         auto* watcher = new QFutureWatcher<std::shared_ptr<Block>>(this);
-        connect(watcher, &QFutureWatcherBase::finished, this, [watcher, m, bytes] {
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, m, bytes] {
             watcher->deleteLater();
             if (m->spareComing != bytes || watcher->future().resultCount() == 0)
                 return;
             m->spare = std::move(*watcher->future().result());
             m->spareSize = bytes;
             m->spareComing = 0;
+            if (!isReserving())
+                Q_EMIT reserved();
         });
-        watcher->setFuture(QtConcurrent::run(chores(), [bytes] {
+        watcher->setFuture(runChore([bytes] {
             auto block = std::make_shared<Block>(bytes, false);
             for (std::size_t i = 0; i < bytes; i += kPageSize)
                 (*block)[i] = 0;

@@ -93,8 +93,10 @@ public:
     // its present width):
     // memory the system hands out for the first time costs the frame that
     // first writes to it more than the capture and the blur together. Call
-    // it ahead of a change that will make the panel taller.
+    // it ahead of a change that will make the panel taller, or ahead of
+    // showing a new panel. reserved() tells when the room is ready.
     void reserveForHeight(int height);
+    bool isReserving() const { return _cacheMemory.spareComing > 0 || _backdropMemory.spareComing > 0; }
 
     // For benchmarks and tests: how often the backdrop has been captured.
     int captureCount() const { return _captures; }
@@ -102,6 +104,10 @@ public:
     // A rounded rectangle with a radius per corner; radii that do not fit are
     // shrunk in proportion, as CSS does.
     static QPainterPath roundedPath(const QRectF& rect, const CornerRadii& radii);
+
+Q_SIGNALS:
+    // The room that reserveForHeight() asked for is ready.
+    void reserved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

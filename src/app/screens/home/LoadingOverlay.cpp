@@ -97,6 +97,9 @@ LoadingOverlay::LoadingOverlay(QWidget* parent)
     // held the UI thread twice as long.
     _card->hide();
     fit();
+    // Its memory is written on a worker meanwhile: the frame that first
+    // writes fresh pages pays more for them than for the capture and blur.
+    _card->reserveForHeight(_card->height());
     // Memory for the image the overlay keeps, made ready once its first
     // frame is out: a worker writing pages as the frame is drawn slows the
     // frame's own first writes.
@@ -112,7 +115,7 @@ void LoadingOverlay::_readyMemory()
     const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
     _memoryBytes = std::size_t(std::max(0, pixels.width())) * std::size_t(std::max(0, pixels.height())) * 4;
     if (_memoryBytes > 0) {
-        _memory = QtConcurrent::run(chores(), [bytes = _memoryBytes] {
+        _memory = runChore([bytes = _memoryBytes] {
             std::shared_ptr<uchar[]> block(new uchar[bytes]);
             for (std::size_t i = 0; i < bytes; i += 4096)
                 block[i] = 0;
@@ -125,6 +128,24 @@ void LoadingOverlay::_readyMemory()
         });
         watcher->setFuture(_memory);
     }
+}
+
+void LoadingOverlay::_showCardSoon()
+{
+    if (!_card->isHidden() || _cardComing)
+        return;
+    _cardComing = true;
+    auto show = [this] {
+        if (_card->isHidden())
+            _card->show();
+    };
+    if (!_card->isReserving()) {
+        QTimer::singleShot(1, Qt::PreciseTimer, this, show);
+        return;
+    }
+    // Once its memory is ready, or after a few frames at most.
+    connect(_card, &GlassContainer::reserved, this, show, Qt::SingleShotConnection);
+    QTimer::singleShot(50, this, show);
 }
 
 void LoadingOverlay::fit()
@@ -157,8 +178,7 @@ void LoadingOverlay::paintEvent(QPaintEvent* event)
     fillInBands(p, rect(), QColor(0, 0, 0, 179));
     if (event->region().contains(rect())) {
         _paintedSize = size();
-        if (_card->isHidden())
-            QTimer::singleShot(1, Qt::PreciseTimer, _card, [card = _card] { card->show(); });
+        _showCardSoon();
     }
     // The veiled screen under the card, while the card is yet to be drawn.
     if (_underCard.isNull() && _paintedSize == size() && _card->isVisible()

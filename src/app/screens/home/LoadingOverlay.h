@@ -60,11 +60,13 @@ protected:
 
 private:
     void fit();
+    void _showCardSoon();
     void _readyMemory();
     void _keepUnderCard(QPainter& painter);
     void _freeze();
     void _thaw();
     GlassContainer* _card;
+    bool _cardComing = false;
     // The veiled screen under the card, taken once the overlay has been
     // painted whole, as the card's place is painted before the card is drawn
     // over it; device pixels.
