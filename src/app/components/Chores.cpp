@@ -5,6 +5,8 @@
 #include <QThreadPool>
 
 #ifdef Q_OS_LINUX
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -30,7 +32,11 @@ void lowerThisThread()
         return;
     lowered = true;
 #ifdef Q_OS_LINUX
-    // On Linux a thread's niceness is its own.
+    // A batch thread never preempts another as it wakes (a plain one, back
+    // from a sleep, took the UI thread's core for milliseconds), and a
+    // thread's niceness is its own.
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
     setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
 #else
     QThread::currentThread()->setPriority(QThread::LowPriority);

@@ -9,10 +9,10 @@ class QThreadPool;
 namespace tevilo {
 
 // A worker for chores that may wait, such as writing fresh memory ahead of
-// need. Its thread runs at a low share of a core (niceness 10 where threads
-// have their own): beside the UI thread it takes about a tenth of the core,
-// yet it still gets on when both cores are busy, where an idle-only thread
-// would wait until an import ends.
+// need. Its thread runs at a low share of a core and never preempts another
+// as it wakes (on Linux a batch thread at niceness 10): beside the UI thread
+// it takes about a tenth of the core, yet it still gets on when both cores
+// are busy, where an idle-only thread would wait until an import ends.
 QThreadPool* chores();
 // Lowers the calling thread's share, once.
 void lowerThisThread();
