@@ -24,12 +24,18 @@ inline qsizetype copyAscii(const uchar* src, const uchar* end, char16_t* dst) no
     const uchar* p = src;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    // Sixteen bytes at a time, widened whole even when a byte of them is not
+    // ASCII: the output never runs ahead of the input (a byte yields at most
+    // one unit), so the units past the run fall within the output and are
+    // written over next.
     while (end - p >= 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if (_mm_movemask_epi8(chunk) != 0)
-            break;
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi8(chunk, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 8), _mm_unpackhi_epi8(chunk, zero));
+        if (const int high = _mm_movemask_epi8(chunk); high != 0) {
+            const int run = __builtin_ctz(unsigned(high));
+            return p + run - src;
+        }
         p += 16;
         dst += 16;
     }
