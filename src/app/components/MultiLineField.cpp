@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QElapsedTimer>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -267,6 +268,26 @@ void MultiLineField::abandonPlacing()
     // What is left is laid out as the field lays out anything, when asked.
     if (_placing)
         finishPlacing();
+}
+
+void MultiLineField::prepareGlyphs()
+{
+    // The font draws a glyph into its cache before the painter clips it, so
+    // an image of one pixel takes them all. Same pixel ratio, same origin:
+    // the cache holds a glyph per scale and per fraction of a pixel.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(devicePixelRatioF());
+    QPainter p(&scratch);
+    p.setPen(palette().color(QPalette::Text));
+    const QPointF offset = contentOffset();
+    const int shown = viewport()->height();
+    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+        const QRectF r = blockBoundingGeometry(b).translated(offset);
+        if (r.top() > shown)
+            break;
+        if (b.layout()->lineCount() > 0)
+            b.layout()->draw(&p, r.topLeft());
+    }
 }
 
 QString MultiLineField::text() const

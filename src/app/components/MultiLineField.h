@@ -39,6 +39,11 @@ public:
     // when no text is waiting).
     bool layOutSome(double budgetMs);
 
+    // Draws the glyphs of the lines that show once, out of sight: the font
+    // keeps them, and the frame that first shows the text need not draw
+    // them from the outlines.
+    void prepareGlyphs();
+
     QSize sizeHint() const override;
     // The height the field grows to at most, with `maxLines` lines showing.
     int largestHeight() const;

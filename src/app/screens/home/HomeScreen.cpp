@@ -472,6 +472,7 @@ void HomeScreen::_revealImport(ImportResult result)
     once([this] { _settleLayout(); });
     once([this] { _card->prepareBackdrop(); });
     once([this] { _card->prepareLook(); });
+    once([this] { _field->prepareGlyphs(); });
     once([this] { finishImport(); });
     runInSteps(this, std::move(steps));
 }
