@@ -3,11 +3,16 @@
 #include <QAbstractEventDispatcher>
 #include <QTimer>
 
+#include <algorithm>
+
 #ifdef __linux__
 #include <QSocketNotifier>
 
 #include <cstdint>
 #include <ctime>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <sys/timerfd.h>
 #include <unistd.h>
 #endif
@@ -43,6 +48,10 @@ private:
 // (start + k * period), so a late tick never pushes the later ones back.
 // If the loop fell behind by several periods, the next activation still
 // shows one word: the reader never skips words to catch up.
+//
+// The kernel timer goes off a little ahead of each deadline and the clock
+// waits out the rest awake: a sleeping core on a virtual machine takes up to
+// a few milliseconds to wake, an awake one none.
 class TimerFdClock final : public PlaybackClock
 {
 public:
@@ -85,18 +94,22 @@ private:
     {
     }
 
-    bool arm()
+    static std::int64_t nowNs()
     {
         timespec now{};
-        if (::clock_gettime(CLOCK_MONOTONIC, &now) != 0)
-            return false;
-        const timespec period{_periodMs / 1000, long(_periodMs % 1000) * 1000000L};
-        timespec first{now.tv_sec + period.tv_sec, now.tv_nsec + period.tv_nsec};
-        if (first.tv_nsec >= 1000000000L) {
-            ++first.tv_sec;
-            first.tv_nsec -= 1000000000L;
-        }
-        const itimerspec spec{period, first};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        return std::int64_t(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    }
+
+    static timespec toTimespec(std::int64_t ns) { return {time_t(ns / 1000000000LL), long(ns % 1000000000LL)}; }
+
+    bool arm()
+    {
+        const std::int64_t period = std::int64_t(_periodMs) * 1000000LL;
+        _deadlineNs = nowNs() + period;
+        // Woken ahead by the lead, never before the clock started.
+        const std::int64_t lead = std::min(kLeadNs, period / 4);
+        const itimerspec spec{toTimespec(period), toTimespec(_deadlineNs - lead)};
         if (::timerfd_settime(_fd, TFD_TIMER_ABSTIME, &spec, nullptr) != 0)
             return false;
         _notifier = std::make_unique<QSocketNotifier>(qintptr(_fd), QSocketNotifier::Read);
@@ -110,14 +123,28 @@ private:
         // sleeps until the next deadline; how many there were does not matter.
         std::uint64_t expirations = 0;
         const ssize_t n = ::read(_fd, &expirations, sizeof expirations);
-        if (n != ssize_t(sizeof expirations) || !_active)
+        if (n != ssize_t(sizeof expirations) || !_active || expirations == 0)
             return;
+        // The deadline of the latest wake, waited out awake; a late wake
+        // ticks at once.
+        const std::int64_t period = std::int64_t(_periodMs) * 1000000LL;
+        const std::int64_t deadline = _deadlineNs + std::int64_t(expirations - 1) * period;
+        _deadlineNs = deadline + period;
+        while (nowNs() < deadline) {
+#if defined(__SSE2__)
+            _mm_pause();
+#endif
+        }
         // The tick may stop or destroy this clock: nothing touches it after.
         _tick();
     }
 
+    // How far ahead of a deadline the kernel timer goes off.
+    static constexpr std::int64_t kLeadNs = 1000000;
+
     int _fd;
     int _periodMs;
+    std::int64_t _deadlineNs = 0; // of the next tick
     bool _active = true;
     std::function<void()> _tick;
     std::unique_ptr<QSocketNotifier> _notifier;
