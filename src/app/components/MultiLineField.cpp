@@ -117,7 +117,8 @@ void MultiLineField::placeText(const QString& text)
     // the caret, at the start, stays there, where setting the caret would lay
     // out the paragraph it lands in.
     QTextDocument* doc = document();
-    if (doc->blockCount() != 2 || doc->characterCount() != 2)
+    if (doc->blockCount() != 2 || doc->characterCount() != 2 || textCursor().position() != 0
+        || textCursor().hasSelection())
         setPlainText(QStringLiteral("\n"));
     Placing placing;
     // A text that plainly overflows gets its scroll bar now, while the field
@@ -231,8 +232,8 @@ bool MultiLineField::layOutSome(double budgetMs)
         return true;
     };
     // What the field shows first, and the last paragraphs, which the scroll
-    // bar's range is reckoned from.
-    const double shown = viewport()->height();
+    // bar's range is reckoned from, as far as the field can grow.
+    const double shown = std::max(viewport()->height(), largestHeight());
     double top = 0;
     for (QTextBlock b = doc->firstBlock(); b.isValid() && top <= shown; b = b.next()) {
         if (!layOut(b))

@@ -210,6 +210,14 @@ TEST(MultiLineField, APlacedTextEndsAsTheSameTextSetAtOnce)
         p.set.setText(c.text);
         expectAlike(p.placed, p.set, c.name);
     }
+    // Over a field that held other words, its caret after them.
+    Pair p;
+    p.placed.setText(QStringLiteral("earlier words"));
+    p.placed.moveCursor(QTextCursor::End);
+    p.placed.placeText(cases[0].text);
+    layOutInSteps(p.placed);
+    p.set.setText(cases[0].text);
+    expectAlike(p.placed, p.set, "over earlier words");
 }
 
 // A new width half way lays the text out at the new width; a change of the
