@@ -1,8 +1,12 @@
 #include "ProgramEnd.h"
 
+#include "components/Chores.h"
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,7 +28,10 @@ void endWithoutWaitingOnBusyWorkers()
     armed = true;
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
         qAddPostRoutine([] {
-            if (QThreadPool::globalInstance()->waitForDone(kWorkerGraceMs))
+            QElapsedTimer waited;
+            waited.start();
+            if (QThreadPool::globalInstance()->waitForDone(kWorkerGraceMs)
+                && waitForChores(std::max(0, kWorkerGraceMs - int(waited.elapsed()))))
                 return;
             std::fflush(nullptr);
             std::_Exit(0);

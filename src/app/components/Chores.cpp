@@ -14,15 +14,24 @@
 
 namespace tevilo {
 
+namespace {
+QThreadPool* g_pool = nullptr;
+} // namespace
+
 QThreadPool* chores()
 {
     // Made with the application and gone with it.
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool(QCoreApplication::instance());
-        p->setMaxThreadCount(1);
-        return p;
-    }();
-    return pool;
+    if (!g_pool) {
+        g_pool = new QThreadPool(QCoreApplication::instance());
+        g_pool->setMaxThreadCount(1);
+        QObject::connect(g_pool, &QObject::destroyed, [] { g_pool = nullptr; });
+    }
+    return g_pool;
+}
+
+bool waitForChores(int ms)
+{
+    return !g_pool || g_pool->waitForDone(ms);
 }
 
 void lowerThisThread()

@@ -16,6 +16,8 @@ namespace tevilo {
 QThreadPool* chores();
 // Lowers the calling thread's share, once.
 void lowerThisThread();
+// Waits up to `ms` for the chores under way; true when none is left.
+bool waitForChores(int ms);
 
 template <typename F>
 auto runChore(F&& chore)
@@ -23,6 +25,18 @@ auto runChore(F&& chore)
     return QtConcurrent::run(chores(), [chore = std::forward<F>(chore)]() mutable {
         lowerThisThread();
         return chore();
+    });
+}
+
+// Lets go of `value` as a chore. The last reference to a text of many
+// megabytes hands its pages back to the system as it goes, which takes the
+// thread that drops it a few milliseconds: a frame's worth on the UI thread.
+template <typename T>
+void releaseInBackground(T&& value)
+{
+    chores()->start([held = std::forward<T>(value)]() mutable {
+        lowerThisThread();
+        [[maybe_unused]] const auto gone = std::move(held);
     });
 }
 

@@ -271,8 +271,10 @@ void MultiLineField::abandonPlacing()
         finishPlacing();
 }
 
-void MultiLineField::prepareGlyphs()
+int MultiLineField::prepareGlyphs(int from, double budgetMs)
 {
+    QElapsedTimer clock;
+    clock.start();
     // The font draws a glyph into its cache before the painter clips it, so
     // an image of one pixel takes them all. Same pixel ratio, same origin:
     // the cache holds a glyph per scale and per fraction of a pixel.
@@ -282,13 +284,24 @@ void MultiLineField::prepareGlyphs()
     p.setPen(palette().color(QPalette::Text));
     const QPointF offset = contentOffset();
     const int shown = viewport()->height();
+    int index = 0;
     for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
         const QRectF r = blockBoundingGeometry(b).translated(offset);
         if (r.top() > shown)
             break;
-        if (b.layout()->lineCount() > 0)
-            b.layout()->draw(&p, r.topLeft());
+        const QTextLayout* layout = b.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (r.top() + line.y() > shown)
+                break;
+            if (index++ < from)
+                continue;
+            line.draw(&p, r.topLeft());
+            if (double(clock.nsecsElapsed()) / 1e6 >= budgetMs)
+                return index;
+        }
     }
+    return -1;
 }
 
 QString MultiLineField::text() const

@@ -39,10 +39,11 @@ public:
     // when no text is waiting).
     bool layOutSome(double budgetMs);
 
-    // Draws the glyphs of the lines that show once, out of sight: the font
-    // keeps them, and the frame that first shows the text need not draw
-    // them from the outlines.
-    void prepareGlyphs();
+    // Draws the glyphs of the lines that show once, out of sight, from the
+    // `from`th of them on, for about `budgetMs` (a line at least): the font
+    // keeps them, and the frame that first shows the text need not draw them
+    // from the outlines. Gives the line to go on from, or -1 when through.
+    int prepareGlyphs(int from, double budgetMs);
 
     QSize sizeHint() const override;
     // The height the field grows to at most, with `maxLines` lines showing.

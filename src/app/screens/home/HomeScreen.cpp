@@ -1,12 +1,12 @@
 #include "screens/home/HomeScreen.h"
 
+#include "components/Chores.h"
 #include "components/GlassContainer.h"
 #include "components/GlowText.h"
 #include "components/MultiLineField.h"
 #include "components/NoticeHost.h"
 #include "components/RaisedButton.h"
 #include "components/TextIconButton.h"
-#include "intake/BackgroundRelease.h"
 #include "intake/DocumentImport.h"
 #include "Navigator.h"
 #include "plugins/FileOpenDialog.h"
@@ -472,7 +472,11 @@ void HomeScreen::_revealImport(ImportResult result)
     once([this] { _settleLayout(); });
     once([this] { _card->prepareBackdrop(); });
     once([this] { _card->prepareLook(); });
-    once([this] { _field->prepareGlyphs(); });
+    auto glyphsFrom = std::make_shared<int>(0);
+    steps->push_back([this, glyphsFrom] {
+        *glyphsFrom = _field->prepareGlyphs(*glyphsFrom, 1.0);
+        return *glyphsFrom < 0;
+    });
     once([this] { finishImport(); });
     runInSteps(this, std::move(steps));
 }
