@@ -90,6 +90,19 @@ qsizetype lettersPerLineAtMost(const QFont& font, double width)
                                                      fm.horizontalAdvance(QLatin1Char('l')), fm.horizontalAdvance(QLatin1Char(' '))}));
     return qsizetype(std::ceil(width / narrowest)) + 1;
 }
+
+// The fewest lines `text` can take with no more than `perLine` letters a
+// line, counted up to `limit`: nothing is laid out.
+int linesAtLeast(QStringView text, qsizetype perLine, int limit)
+{
+    int lines = 0;
+    for (QStringView paragraph : text.tokenize(QLatin1Char('\n'))) {
+        lines += int(std::max<qsizetype>(1, (paragraph.size() + perLine - 1) / std::max<qsizetype>(1, perLine)));
+        if (lines >= limit)
+            break;
+    }
+    return lines;
+}
 } // namespace
 
 qsizetype MultiLineField::prepareFontsFor(QStringView text, qsizetype from, double budgetMs) const
@@ -123,10 +136,10 @@ void MultiLineField::placeText(const QString& text)
     Placing placing;
     // A text that plainly overflows gets its scroll bar now, while the field
     // holds next to nothing: the bar showing later would narrow the field and
-    // have the text laid out again, whole.
-    const int pixels = textPixels();
+    // have the text laid out again, whole. Plainly: even at the most letters
+    // a line can hold, it takes more lines than show.
     if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !verticalScrollBar()->isVisibleTo(this)
-        && wrappedLinesOf(QStringView(text), font(), pixels, _maxLines + 2) >= _maxLines + 2) {
+        && linesAtLeast(QStringView(text), lettersPerLineAtMost(font(), textPixels()), _maxLines + 2) >= _maxLines + 2) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         placing.barShownAhead = true;
     }
@@ -392,17 +405,6 @@ void MultiLineField::setHint(const QString& hint, QColor color)
 }
 
 
-int MultiLineField::wrappedLinesOf(QStringView text, const QFont& font, int pixels, int limit)
-{
-    const qsizetype perLine = lettersPerLineAtMost(font, pixels);
-    int lines = 0;
-    for (QStringView paragraph : text.tokenize(QLatin1Char('\n'))) {
-        if (lines >= limit)
-            break;
-        lines += wrappedLines(paragraph.left(perLine * (limit - lines)).toString(), font, pixels, limit - lines);
-    }
-    return lines;
-}
 
 int MultiLineField::textPixels() const
 {

@@ -62,8 +62,6 @@ protected:
 
 private:
     int visibleLines() const;
-    // Lines that `text` wraps to at `pixels`, counted up to `limit`.
-    static int wrappedLinesOf(QStringView text, const QFont& font, int pixels, int limit);
     // The width lines wrap at, in pixels.
     int textPixels() const;
     void finishPlacing();
