@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtConcurrent>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 

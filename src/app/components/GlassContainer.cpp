@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QFutureWatcher>
 #include <QTimer>
-#include <QtConcurrent>
 #include <QVBoxLayout>
 
 #include <algorithm>

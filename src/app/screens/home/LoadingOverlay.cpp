@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include <cmath>
 #include <cstring>
