@@ -34,6 +34,13 @@ bool waitForChores(int ms)
     return !g_pool || g_pool->waitForDone(ms);
 }
 
+void writeEveryPage(unsigned char* data, std::size_t bytes)
+{
+    constexpr std::size_t kPage = 4096;
+    for (std::size_t i = 0; i < bytes; i += kPage)
+        data[i] = 0;
+}
+
 void lowerThisThread()
 {
     thread_local bool lowered = false;

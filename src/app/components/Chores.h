@@ -2,6 +2,7 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cstddef>
 #include <utility>
 
 class QThreadPool;
@@ -18,6 +19,10 @@ QThreadPool* chores();
 void lowerThisThread();
 // Waits up to `ms` for the chores under way; true when none is left.
 bool waitForChores(int ms);
+// Writes a byte to every page of fresh memory, so that the system hands the
+// pages over now, to the chore, rather than to the first thread that draws
+// into them.
+void writeEveryPage(unsigned char* data, std::size_t bytes);
 
 template <typename F>
 auto runChore(F&& chore)

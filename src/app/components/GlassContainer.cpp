@@ -96,8 +96,6 @@ QList<QWidget*> ancestors(const QWidget* w)
 // Images from this size on are worth asking the system for in one piece.
 constexpr std::size_t kPrefaultFrom = 64 * 1024;
 
-constexpr std::size_t kPageSize = 4096;
-
 // The radii, none below zero, shrunk in proportion where two neighbouring
 // corners would overlap along a side, as CSS does.
 CornerRadii fittedRadii(const QRectF& r, const CornerRadii& radii)
@@ -234,8 +232,7 @@ void GlassContainer::reserveForHeight(int height)
         });
         watcher->setFuture(runChore([bytes] {
             auto block = std::make_shared<Block>(bytes, false);
-            for (std::size_t i = 0; i < bytes; i += kPageSize)
-                (*block)[i] = 0;
+            writeEveryPage(block->get(), bytes);
             return block;
         }));
     }

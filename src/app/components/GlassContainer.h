@@ -182,7 +182,6 @@ private:
         Block(const Block&) = delete;
         Block& operator=(const Block&) = delete;
         uchar* get() const { return _data; }
-        uchar& operator[](std::size_t i) const { return _data[i]; }
         void reset() { *this = Block(); }
 
     private:

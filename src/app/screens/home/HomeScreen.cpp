@@ -449,6 +449,13 @@ void HomeScreen::_revealImport(ImportResult result)
             return true;
         });
     };
+    // A step that goes on where it stopped until it says it is through (-1).
+    auto inParts = [&steps](std::function<qsizetype(qsizetype)> part) {
+        steps->push_back([part = std::move(part), from = qsizetype(0)]() mutable {
+            from = part(from);
+            return from < 0;
+        });
+    };
     // Emptying a field of thousands of lines costs about what filling it
     // does: a step of its own. The text then goes in unlaid, and what shows
     // of it is laid out a few lines a step: the field would lay out a
@@ -459,11 +466,7 @@ void HomeScreen::_revealImport(ImportResult result)
         _settingField = false;
     });
     // Fonts for the characters that the field's font lacks, a few at a step.
-    auto fontsFrom = std::make_shared<qsizetype>(0);
-    steps->push_back([this, content, fontsFrom] {
-        *fontsFrom = _field->prepareFontsFor(content->content.fieldText, *fontsFrom, 1.0);
-        return *fontsFrom < 0;
-    });
+    inParts([this, content](qsizetype from) { return _field->prepareFontsFor(content->content.fieldText, from, 1.0); });
     once([this, content] {
         _fillField(content->content, true);
         releaseInBackground(std::move(*content));
@@ -472,11 +475,7 @@ void HomeScreen::_revealImport(ImportResult result)
     once([this] { _settleLayout(); });
     once([this] { _card->prepareBackdrop(); });
     once([this] { _card->prepareLook(); });
-    auto glyphsFrom = std::make_shared<int>(0);
-    steps->push_back([this, glyphsFrom] {
-        *glyphsFrom = _field->prepareGlyphs(*glyphsFrom, 1.0);
-        return *glyphsFrom < 0;
-    });
+    inParts([this](qsizetype from) { return qsizetype(_field->prepareGlyphs(int(from), 1.0)); });
     once([this] { finishImport(); });
     runInSteps(this, std::move(steps));
 }

@@ -116,8 +116,7 @@ void LoadingOverlay::_readyMemory()
     if (_memoryBytes > 0) {
         _memory = runChore([bytes = _memoryBytes] {
             std::shared_ptr<uchar[]> block(new uchar[bytes]);
-            for (std::size_t i = 0; i < bytes; i += 4096)
-                block[i] = 0;
+            writeEveryPage(block.get(), bytes);
             return block;
         });
         auto* watcher = new QFutureWatcher<std::shared_ptr<uchar[]>>(this);
