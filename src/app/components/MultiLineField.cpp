@@ -1,5 +1,6 @@
 #include "components/MultiLineField.h"
 
+#include "components/Chores.h"
 #include "theme/ThemeColors.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QResizeEvent>
+#include <QSet>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -105,22 +107,64 @@ int linesAtLeast(QStringView text, qsizetype perLine, int limit)
 }
 } // namespace
 
+namespace {
+// The characters beyond ASCII in text[from, to), one at a time (a pair of
+// surrogates as one), until `visit` returns false; gives where it stopped,
+// or -1 at the end.
+template <typename Visit>
+qsizetype forEachRareCharacter(QStringView text, qsizetype from, qsizetype to, Visit visit)
+{
+    for (qsizetype i = std::max<qsizetype>(0, from); i < to; ++i) {
+        if (text[i].unicode() < 0x80)
+            continue;
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < to && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const bool goOn = visit(text.mid(i, length));
+        i += length - 1;
+        if (!goOn)
+            return i + 1;
+    }
+    return -1;
+}
+} // namespace
+
+qsizetype MultiLineField::lettersShownFirst(qsizetype length) const
+{
+    return std::min(length, lettersPerLineAtMost(font(), textPixels()) * (_maxLines + 2));
+}
+
 qsizetype MultiLineField::prepareFontsFor(QStringView text, qsizetype from, double budgetMs) const
 {
     QElapsedTimer clock;
     clock.start();
     const QFontMetricsF metrics(font());
-    const qsizetype shown = std::min(text.size(), lettersPerLineAtMost(font(), textPixels()) * (_maxLines + 2));
-    for (qsizetype i = std::max<qsizetype>(0, from); i < shown; ++i) {
-        if (text[i].unicode() < 0x80)
-            continue;
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < shown ? 2 : 1;
-        metrics.horizontalAdvance(text.mid(i, length).toString());
-        i += length - 1;
-        if (double(clock.nsecsElapsed()) / 1e6 >= budgetMs)
-            return i + 1;
-    }
-    return -1;
+    return forEachRareCharacter(text, from, lettersShownFirst(text.size()), [&](QStringView one) {
+        metrics.horizontalAdvance(one.toString());
+        return double(clock.nsecsElapsed()) / 1e6 < budgetMs;
+    });
+}
+
+QFuture<void> MultiLineField::lookUpFontsAhead(QStringView text) const
+{
+    // Each character once.
+    QString rare;
+    QSet<char32_t> seen;
+    forEachRareCharacter(text, 0, lettersShownFirst(text.size()), [&](QStringView one) {
+        const char32_t code = one.size() == 2 ? QChar::surrogateToUcs4(one[0], one[1]) : one[0].unicode();
+        if (!seen.contains(code)) {
+            seen.insert(code);
+            rare += one;
+        }
+        return true;
+    });
+    if (rare.isEmpty())
+        return QtFuture::makeReadyFuture();
+    // A font of its own, made on the worker: a copy would share the field
+    // font's per-thread state with the UI thread.
+    return runChore([description = font().toString(), rare] {
+        QFont font;
+        font.fromString(description);
+        QFontMetricsF(font).horizontalAdvance(rare);
+    });
 }
 
 void MultiLineField::placeText(const QString& text)

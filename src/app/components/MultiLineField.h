@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QPlainTextEdit>
 
 #include <optional>
@@ -28,6 +29,11 @@ public:
     // part of `text` that shows first, from `from` on, for about `budgetMs`;
     // gives where it stopped, or -1 once it is through.
     qsizetype prepareFontsFor(QStringView text, qsizetype from, double budgetMs) const;
+    // Looks the same characters up on a worker first. Which fonts stand in
+    // for a character is known to every thread once one has asked, and the
+    // files are then read; what is left to the UI thread's own lookup is
+    // about half. The future ends when the worker is through.
+    QFuture<void> lookUpFontsAhead(QStringView text) const;
     // Puts `text` in as setText() does, without laying out any of it: a
     // paragraph thousands of letters long would be laid out whole, at once.
     // layOutSome() then lays out what shows, a few lines at a time, and the
@@ -62,6 +68,8 @@ protected:
 
 private:
     int visibleLines() const;
+    // How many of a text's first letters can show before it is scrolled.
+    qsizetype lettersShownFirst(qsizetype length) const;
     // The width lines wrap at, in pixels.
     int textPixels() const;
     void finishPlacing();

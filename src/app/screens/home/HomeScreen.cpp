@@ -17,6 +17,7 @@
 #include "theme/Theme.h"
 #include "theme/ThemeColors.h"
 
+#include <QDeadlineTimer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -45,6 +46,8 @@ namespace {
 constexpr int kMargin = 24;
 constexpr int kHeaderGap = 40;
 constexpr int kButtonGap = 32;
+// How long an import waits for the worker that looks its fonts up.
+constexpr std::chrono::milliseconds kFontLookupWait{100};
 
 const QString kNothingToRead = QStringLiteral("Paste text, import a file, or wait for Moby-Dick to load.");
 const QString kHint = QStringLiteral("Paste text or import file (TXT, MD, PDF, EPUB)...");
@@ -460,12 +463,19 @@ void HomeScreen::_revealImport(ImportResult result)
     // does: a step of its own. The text then goes in unlaid, and what shows
     // of it is laid out a few lines a step: the field would lay out a
     // paragraph of thousands of letters whole.
+    // Fonts for the characters that the field's font lacks: looked up on a
+    // worker meanwhile, which takes half of the work off the UI thread, then
+    // on the UI thread, a few at a step. A worker that is slow to get a core
+    // is waited for only so long: the lookups then overlap, which is safe.
+    const QFuture<void> fontsAhead = _field->lookUpFontsAhead(content->content.fieldText);
     once([this] {
         _settingField = true;
         _field->setText(QStringLiteral("\n"));
         _settingField = false;
     });
-    // Fonts for the characters that the field's font lacks, a few at a step.
+    steps->push_back([fontsAhead, waited = QDeadlineTimer(kFontLookupWait)] {
+        return fontsAhead.isFinished() || waited.hasExpired();
+    });
     inParts([this, content](qsizetype from) { return _field->prepareFontsFor(content->content.fieldText, from, 1.0); });
     once([this, content] {
         _fillField(content->content, true);
