@@ -96,12 +96,10 @@ LoadingOverlay::LoadingOverlay(QWidget* parent)
     // held the UI thread twice as long.
     _card->hide();
     fit();
-    // Its memory is written on a worker meanwhile: the frame that first
-    // writes fresh pages pays more for them than for the capture and blur.
-    _card->reserveForHeight(_card->height());
-    // Memory for the image the overlay keeps, made ready once its first
-    // frame is out: a worker writing pages as the frame is drawn slows the
-    // frame's own first writes.
+    // Memory for the card and for the image the overlay keeps, written on a
+    // worker once the first frame is out: the frame that first writes fresh
+    // pages pays more for them than for the capture and blur, and a worker
+    // writing pages while a frame is drawn slows all of its drawing.
     QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { _readyMemory(); });
     parent->installEventFilter(this);
     raise();
@@ -111,6 +109,11 @@ LoadingOverlay::LoadingOverlay(QWidget* parent)
 
 void LoadingOverlay::_readyMemory()
 {
+    // The card's first: it waits for it.
+    _card->reserveForHeight(_card->height());
+    _memoryAsked = true;
+    if (_cardComing)
+        _showCardWhenReady();
     const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
     _memoryBytes = std::size_t(std::max(0, pixels.width())) * std::size_t(std::max(0, pixels.height())) * 4;
     if (_memoryBytes > 0) {
@@ -133,6 +136,12 @@ void LoadingOverlay::_showCardSoon()
     if (!_card->isHidden() || _cardComing)
         return;
     _cardComing = true;
+    if (_memoryAsked)
+        _showCardWhenReady();
+}
+
+void LoadingOverlay::_showCardWhenReady()
+{
     auto show = [this] {
         if (_card->isHidden())
             _card->show();

@@ -60,13 +60,17 @@ protected:
 
 private:
     void fit();
+    // The card shows once the overlay has been painted whole and the card's
+    // memory is ready.
     void _showCardSoon();
+    void _showCardWhenReady();
     void _readyMemory();
     void _keepUnderCard(QPainter& painter);
     void _freeze();
     void _thaw();
     GlassContainer* _card;
-    bool _cardComing = false;
+    bool _cardComing = false;  // painted whole: the card may come
+    bool _memoryAsked = false; // the card's memory is on its way
     // The veiled screen under the card, taken once the overlay has been
     // painted whole, as the card's place is painted before the card is drawn
     // over it; device pixels.
