@@ -167,6 +167,19 @@ QFuture<void> MultiLineField::lookUpFontsAhead(QStringView text) const
     });
 }
 
+void MultiLineField::emptyForPlacing()
+{
+    abandonPlacing();
+    // Told, the scroll bar would take the line break for an overflow of a
+    // field one line high, put itself up and have the field laid out again.
+    {
+        const QSignalBlocker quiet(document()->documentLayout());
+        setPlainText(QStringLiteral("\n"));
+    }
+    // Back to the top, which the untold bar would keep where it was.
+    verticalScrollBar()->setValue(0);
+}
+
 void MultiLineField::placeText(const QString& text)
 {
     abandonPlacing();
@@ -176,7 +189,7 @@ void MultiLineField::placeText(const QString& text)
     QTextDocument* doc = document();
     if (doc->blockCount() != 2 || doc->characterCount() != 2 || textCursor().position() != 0
         || textCursor().hasSelection())
-        setPlainText(QStringLiteral("\n"));
+        emptyForPlacing();
     Placing placing;
     // A text that plainly overflows gets its scroll bar now, while the field
     // holds next to nothing: the bar showing later would narrow the field and

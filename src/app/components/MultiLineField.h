@@ -40,6 +40,11 @@ public:
     // field takes its new height when that is done. The caret goes to the
     // start, and the change cannot be undone, as with setText().
     void placeText(const QString& text);
+    // Empties the field ahead of placeText(), in a step of its own: emptying
+    // a long text costs about what setting it does. The scroll bar and the
+    // height are not told: the placed text tells them once it is laid out,
+    // so nothing but placeText() may follow.
+    void emptyForPlacing();
     // Lays out more of what a placed text shows first, for about `budgetMs`;
     // true once it is all laid out and the field has its new height (at once
     // when no text is waiting).

@@ -170,6 +170,7 @@ void expectAlike(MultiLineField& placed, MultiLineField& set, const char* name)
     EXPECT_EQ(placed.sizeHint(), set.sizeHint()) << name;
     EXPECT_EQ(placed.verticalScrollBar()->maximum(), set.verticalScrollBar()->maximum()) << name;
     EXPECT_EQ(placed.verticalScrollBar()->isVisible(), set.verticalScrollBar()->isVisible()) << name;
+    EXPECT_EQ(placed.verticalScrollBar()->value(), set.verticalScrollBar()->value()) << name;
     EXPECT_EQ(placed.grab().toImage(), set.grab().toImage()) << name;
 }
 
@@ -210,14 +211,32 @@ TEST(MultiLineField, APlacedTextEndsAsTheSameTextSetAtOnce)
         p.set.setText(c.text);
         expectAlike(p.placed, p.set, c.name);
     }
-    // Over a field that held other words, its caret after them.
-    Pair p;
-    p.placed.setText(QStringLiteral("earlier words"));
-    p.placed.moveCursor(QTextCursor::End);
-    p.placed.placeText(cases[0].text);
-    layOutInSteps(p.placed);
-    p.set.setText(cases[0].text);
-    expectAlike(p.placed, p.set, "over earlier words");
+    // Over a field that held other words, its caret after them, emptied by
+    // the placing itself or in a step of its own; and over an empty field.
+    const struct {
+        const char* name;
+        QString earlier;
+        bool emptiedAhead;
+    } before[] = {
+        {"over earlier words", QStringLiteral("earlier words"), false},
+        {"over a long text scrolled to its end, emptied ahead", QStringLiteral("line\n").repeated(200), true},
+        {"over an empty field, emptied ahead", QString(), true},
+    };
+    for (const auto& b : before) {
+        for (const QString& text : {cases[0].text, cases[2].text}) {
+            Pair p;
+            p.placed.setText(b.earlier);
+            p.placed.moveCursor(QTextCursor::End);
+            p.placed.ensureCursorVisible();
+            QCoreApplication::processEvents();
+            if (b.emptiedAhead)
+                p.placed.emptyForPlacing();
+            p.placed.placeText(text);
+            layOutInSteps(p.placed);
+            p.set.setText(text);
+            expectAlike(p.placed, p.set, b.name);
+        }
+    }
 }
 
 // A new width half way lays the text out at the new width; a change of the

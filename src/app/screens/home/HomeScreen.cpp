@@ -459,18 +459,18 @@ void HomeScreen::_revealImport(ImportResult result)
             return from < 0;
         });
     };
-    // Emptying a field of thousands of lines costs about what filling it
-    // does: a step of its own. The text then goes in unlaid, and what shows
-    // of it is laid out a few lines a step: the field would lay out a
-    // paragraph of thousands of letters whole.
     // Fonts for the characters that the field's font lacks: looked up on a
     // worker meanwhile, which takes half of the work off the UI thread, then
     // on the UI thread, a few at a step. A worker that is slow to get a core
     // is waited for only so long: the lookups then overlap, which is safe.
     const QFuture<void> fontsAhead = _field->lookUpFontsAhead(content->content.fieldText);
+    // Emptying a field of thousands of lines costs about what filling it
+    // does: a step of its own. The text then goes in unlaid, and what shows
+    // of it is laid out a few lines a step: the field would lay out a
+    // paragraph of thousands of letters whole.
     once([this] {
         _settingField = true;
-        _field->setText(QStringLiteral("\n"));
+        _field->emptyForPlacing();
         _settingField = false;
     });
     steps->push_back([fontsAhead, waited = QDeadlineTimer(kFontLookupWait)] {
