@@ -69,6 +69,24 @@ TEST(HomeScreen, DefaultBookEnablesStartAndIsReadWhenTheFieldIsEmpty)
     EXPECT_EQ(s.reader()->state().text, *s.home->state().defaultBookText());
 }
 
+// The book is read once the screen's first frame is out, and also when the
+// screen never shows (a window that starts minimised), exactly once.
+TEST(HomeScreen, DefaultBookLoadsOnceWhetherOrNotTheScreenShows)
+{
+    for (const bool shown : {true, false}) {
+        HomeScreen home;
+        QSignalSpy settled(&home, &HomeScreen::defaultBookSettled);
+        if (shown) {
+            home.resize(800, 600);
+            home.show();
+        }
+        ASSERT_TRUE(settled.wait(5000)) << (shown ? "shown" : "never shown");
+        EXPECT_TRUE(home.state().defaultBookText());
+        QTest::qWait(400);
+        EXPECT_EQ(settled.count(), 1) << (shown ? "shown" : "never shown");
+    }
+}
+
 TEST(HomeScreen, BlankFieldEnablesStartAndFallsBackOrWarns)
 {
     Shell s(missingAsset());

@@ -46,6 +46,8 @@ namespace {
 constexpr int kMargin = 24;
 constexpr int kHeaderGap = 40;
 constexpr int kButtonGap = 32;
+// How long a screen that is not shown waits to load the default text.
+constexpr std::chrono::milliseconds kUnshownBookWait{250};
 // How long an import waits for the worker that looks its fonts up.
 constexpr std::chrono::milliseconds kFontLookupWait{100};
 
@@ -271,8 +273,11 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     connect(_start, &QAbstractButton::clicked, this, &HomeScreen::_processText);
 
     rebuild();
-    // After the first frame: decoding the book beside it would slow it.
-    QTimer::singleShot(0, this, [this, bookAsset] { _loadDefaultBook(bookAsset); });
+    // Once the first frame is out (see paintEvent): decoding the book beside
+    // it, the worker filling fresh pages, slowed the frame by a fifth. A
+    // screen that is not shown loads it a moment after it is made.
+    _bookAsset = bookAsset;
+    QTimer::singleShot(kUnshownBookWait, this, [this] { _loadDefaultBook(); });
 }
 
 HomeScreen::~HomeScreen()
@@ -280,8 +285,11 @@ HomeScreen::~HomeScreen()
     disconnect(_field, nullptr, this, nullptr);
 }
 
-void HomeScreen::_loadDefaultBook(const QString& assetPath)
+void HomeScreen::_loadDefaultBook()
 {
+    if (_bookAsset.isNull())
+        return;
+    const QString assetPath = std::exchange(_bookAsset, QString());
     auto* watcher = new QFutureWatcher<std::optional<QString>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
@@ -647,6 +655,11 @@ void HomeScreen::paintEvent(QPaintEvent* event)
         if (visible.isEmpty() || !event->region().intersects(visible))
             continue;
         p.drawImage(visible.topLeft(), backdrop->disc(i, discs[i], visible, withAlpha(colours[i], 0.4), dpr));
+    }
+    // Begun once this frame is out.
+    if (!_bookComing && !_bookAsset.isNull()) {
+        _bookComing = true;
+        QTimer::singleShot(0, this, [this] { _loadDefaultBook(); });
     }
 }
 

@@ -121,8 +121,8 @@ private:
     void _revealImport(ImportResult result);
     QWidget* _buildLoadingOverlay();
     void _showSnackBar(const QString& message);
-    // Loads the default text off the UI thread.
-    void _loadDefaultBook(const QString& assetPath);
+    // Loads the default text off the UI thread, once.
+    void _loadDefaultBook();
     void _onTextChanged();
     void rebuild();
     void runImport(const PickedFile& file);
@@ -140,6 +140,8 @@ private:
     RaisedButton* _start = nullptr;
     QWidget* _overlay = nullptr;
     bool _settingField = false;
+    QString _bookAsset;       // the default text, until its load begins
+    bool _bookComing = false; // its load is on its way
     // The gradient's row and the discs, kept between repaints.
     class Backdrop;
     std::unique_ptr<Backdrop> _backdrop;
