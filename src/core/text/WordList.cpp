@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
+
 namespace tevilo {
 
 WordList WordList::split(const QString& text)
@@ -23,7 +26,8 @@ WordList WordList::split(const QString& text)
     list._text = text;
     const qsizetype offset = body.data() - text.constData();
     const char16_t* p = body.utf16();
-    const qsizetype n = body.size();
+    constexpr qsizetype kFarthest = std::numeric_limits<quint32>::max();
+    const qsizetype n = std::min(body.size(), kFarthest - offset);
     list._starts.reserve(size_t(n / 6 + 1));
     list._lengths.reserve(size_t(n / 6 + 1));
     qsizetype i = 0;
@@ -34,8 +38,8 @@ WordList WordList::split(const QString& text)
         while (i < n && !isSeparator(p[i]))
             ++i;
         if (i > start) {
-            list._starts.push_back(offset + start);
-            list._lengths.push_back(i - start);
+            list._starts.push_back(quint32(offset + start));
+            list._lengths.push_back(quint32(i - start));
         }
     }
     return list;

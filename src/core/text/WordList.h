@@ -24,15 +24,18 @@ public:
     bool isEmpty() const noexcept { return _starts.empty(); }
     QStringView at(qsizetype i) const noexcept
     {
-        return QStringView(_text).sliced(_starts[size_t(i)], _lengths[size_t(i)]);
+        return QStringView(_text).sliced(qsizetype(_starts[size_t(i)]), qsizetype(_lengths[size_t(i)]));
     }
     QString word(qsizetype i) const { return at(i).toString(); }
     QStringList toStringList() const;
 
 private:
     QString _text;
-    std::vector<qsizetype> _starts;
-    std::vector<qsizetype> _lengths;
+    // Four bytes each: a book of 200,000 words takes 1.6 MB, not 3.2. No
+    // text the program takes in comes near 2^32 characters; words that
+    // would start past that are left out.
+    std::vector<quint32> _starts;
+    std::vector<quint32> _lengths;
 };
 
 } // namespace tevilo
