@@ -1,7 +1,9 @@
 #include "Navigator.h"
 
 #include "components/Animations.h"
+#include "components/Chores.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QResizeEvent>
 
@@ -81,6 +83,7 @@ void Navigator::push(QWidget* screen)
         if (under)
             under->hide();
         anim->deleteLater();
+        returnFreedMemory();
     });
     place(screen, 0.0);
     screen->setFocus();
@@ -90,6 +93,7 @@ void Navigator::push(QWidget* screen)
         if (under)
             under->hide();
         anim->deleteLater();
+        returnFreedMemory();
     }
     Q_EMIT stackChanged();
 }
@@ -125,6 +129,8 @@ void Navigator::remove(QWidget* screen)
     connect(anim, &AnimatedValue::finished, screen, [screen] {
         screen->hide();
         screen->deleteLater();
+        // Once the screen is gone, after this turn of the event loop.
+        QMetaObject::invokeMethod(qApp, [] { returnFreedMemory(); }, Qt::QueuedConnection);
     });
     // Input goes to the screen below at once.
     screen->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -4,6 +4,9 @@
 #include <QThread>
 #include <QThreadPool>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <pthread.h>
 #include <sched.h>
@@ -39,6 +42,16 @@ void writeEveryPage(unsigned char* data, std::size_t bytes)
     constexpr std::size_t kPage = 4096;
     for (std::size_t i = 0; i < bytes; i += kPage)
         data[i] = 0;
+}
+
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    chores()->start([] {
+        lowerThisThread();
+        malloc_trim(0);
+    });
+#endif
 }
 
 void lowerThisThread()

@@ -19,6 +19,11 @@ QThreadPool* chores();
 void lowerThisThread();
 // Waits up to `ms` for the chores under way; true when none is left.
 bool waitForChores(int ms);
+// Hands the memory that the program has freed, but that the allocator still
+// holds, back to the system, as a chore. After a screen has come or gone:
+// what its change let go (a fading screen's picture, the old lists of a
+// growing one) lies among blocks still in use, where the allocator keeps it.
+void returnFreedMemory();
 // Writes a byte to every page of fresh memory, so that the system hands the
 // pages over now, to the chore, rather than to the first thread that draws
 // into them.
