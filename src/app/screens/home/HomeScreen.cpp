@@ -407,6 +407,7 @@ void HomeScreen::runImport(const PickedFile& file)
     QTimer::singleShot(1, Qt::PreciseTimer, _card, [this] {
         _card->reserveForHeight(_card->height() + _field->largestHeight() - _field->height());
     });
+    QTimer::singleShot(5, Qt::PreciseTimer, _field, [this] { _field->prepareScrollBar(); });
     auto* watcher = new QFutureWatcher<ImportResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
