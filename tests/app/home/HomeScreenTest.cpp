@@ -7,10 +7,12 @@
 #include "Navigator.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/reader/ReaderScreen.h"
+#include "theme/Theme.h"
 
 #include <QFile>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -258,6 +260,46 @@ TEST(HomeScreen, ALoadedTextArrivesWithTheFieldAlreadyGrownToIt)
     QTRY_VERIFY_WITH_TIMEOUT(atTheEnd >= 0, 10000);
     EXPECT_EQ(atTheEnd, field->largestHeight());
     EXPECT_GT(atTheEnd, before);
+}
+
+// The two translucent discs sit in their corners at any size, as Qt draws
+// them over the gradient: the top left one cut by the window's corner, the
+// bottom right one by the window's edges.
+TEST(HomeScreen, TheBackdropDiscsSitInTheirCornersAtAnySize)
+{
+    HomeScreen home(missingAsset());
+    home.findChild<QScrollArea*>()->hide();
+    const ColorScheme& c = Theme::instance().colors();
+    for (QSize size : {QSize(1100, 760), QSize(640, 480)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        home.resize(size);
+        const QImage shot = home.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage qt(size, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&qt);
+        QLinearGradient g(QPointF(0, 0), QPointF(size.width(), size.height()));
+        for (int i = 0; i < 3; ++i)
+            g.setColorAt(i * 0.5, QColor::fromRgba(HomeScreen::gradient[i]));
+        p.fillRect(qt.rect(), g);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        const std::pair<QRgb, QRectF> discs[2] = {
+            {c.secondary, QRectF(-100, -100, 300, 300)},
+            {c.primary, QRectF(size.width() - 150, size.height() - 150, 200, 200)}};
+        for (const auto& [colour, shape] : discs) {
+            QColor tint = QColor::fromRgba(colour);
+            tint.setAlphaF(0.4f);
+            p.setBrush(tint);
+            p.drawEllipse(shape);
+        }
+        p.end();
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = shot.pixel(x, y), b = qt.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 2);
+    }
 }
 
 TEST(HomeScreen, TheBackdropGradientFollowsTheWindowSize)

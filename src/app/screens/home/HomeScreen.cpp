@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -59,6 +60,13 @@ QColor withAlpha(QRgb rgb, double alpha)
     QColor c = QColor::fromRgba(rgb);
     c.setAlphaF(float(alpha));
     return c;
+}
+
+// The two translucent discs of the backdrop, top left and bottom right.
+std::array<QColor, 2> discColours()
+{
+    const ColorScheme& c = Theme::instance().colors();
+    return {withAlpha(c.secondary, 0.4), withAlpha(c.primary, 0.4)};
 }
 
 class Separator : public QWidget
@@ -122,44 +130,79 @@ public:
         p.restore();
     }
 
+    // Where disc `i` lies on a screen of `size`, and the part of it inside.
+    static std::pair<QRectF, QRect> discOn(int i, QSize size)
+    {
+        const QRectF shape = i == 0 ? QRectF(-100, -100, 300, 300) : QRectF(size.width() - 150, size.height() - 150, 200, 200);
+        return {shape, shape.toAlignedRect() & QRect(QPoint(0, 0), size)};
+    }
+
+    // Draws both discs ahead on a chore, in `colours` at `dpr`, for a screen
+    // larger than they are (their parts inside are then the same on any): the
+    // first frame need not rasterise them into fresh memory.
+    void prepareDiscs(const std::array<QColor, 2>& colours, qreal dpr)
+    {
+        _ahead = runChore([colours, dpr] {
+            std::array<Disc, 2> discs;
+            const QSize large(4000, 4000);
+            for (int i = 0; i < 2; ++i) {
+                const auto [shape, visible] = discOn(i, large);
+                drawDisc(discs[size_t(i)], shape.translated(-QPointF(visible.topLeft())), visible.size(), colours[size_t(i)], dpr);
+            }
+            return discs;
+        });
+    }
+
     // Disc `i`, the ellipse in `shape`, in `colour`, cut to `visible` (both in
     // the screen's coordinates); the image is placed at visible's corner.
     const QImage& disc(int i, const QRectF& shape, const QRect& visible, QColor colour, qreal dpr)
     {
-        Disc& d = _discs[i];
+        // The discs drawn ahead, when they are ready by the first frame.
+        if (_ahead.isValid()) {
+            if (_ahead.isFinished() && _ahead.resultCount() > 0)
+                _discs = _ahead.result();
+            _ahead = {};
+        }
+        Disc& d = _discs[size_t(i)];
         const QRectF local = shape.translated(-QPointF(visible.topLeft()));
         if (d.image.isNull() || d.local != local || d.image.size() != visible.size() * dpr || d.image.devicePixelRatio() != dpr
-            || d.colour != colour) {
-            d.image = QImage(visible.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-            d.image.setDevicePixelRatio(dpr);
-            d.image.fill(Qt::transparent);
-            QPainter dp(&d.image);
-            dp.setPen(Qt::NoPen);
-            dp.setRenderHint(QPainter::Antialiasing);
-            dp.setBrush(colour);
-            dp.drawEllipse(local);
-            d.local = local;
-            d.colour = colour;
-        }
+            || d.colour != colour)
+            drawDisc(d, local, visible.size(), colour, dpr);
         return d.image;
     }
 
 private:
-    QImage _row;
-    QSize _rowFor;
     struct Disc
     {
         QImage image;
         QRectF local; // the ellipse in the image's coordinates
         QColor colour;
     };
-    Disc _discs[2];
+    static void drawDisc(Disc& d, const QRectF& local, QSize size, QColor colour, qreal dpr)
+    {
+        d.image = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        d.image.setDevicePixelRatio(dpr);
+        d.image.fill(Qt::transparent);
+        QPainter dp(&d.image);
+        dp.setPen(Qt::NoPen);
+        dp.setRenderHint(QPainter::Antialiasing);
+        dp.setBrush(colour);
+        dp.drawEllipse(local);
+        d.local = local;
+        d.colour = colour;
+    }
+
+    QImage _row;
+    QSize _rowFor;
+    std::array<Disc, 2> _discs;
+    QFuture<std::array<Disc, 2>> _ahead;
 };
 
 HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     : QWidget(parent)
     , _backdrop(std::make_unique<Backdrop>())
 {
+    _backdrop->prepareDiscs(discColours(), devicePixelRatioF());
     const Theme& theme = Theme::instance();
     const ColorScheme& c = theme.colors();
     setObjectName(QStringLiteral("HomeScreen"));
@@ -644,18 +687,15 @@ void HomeScreen::paintEvent(QPaintEvent* event)
     // the start screen 4 bytes per pixel of the window.
     QPainter p(this);
     p.setClipRegion(event->region());
-    const QRectF r = rect();
     Backdrop* backdrop = _backdrop.get();
     const qreal dpr = devicePixelRatioF();
     backdrop->paintGradient(p, event->rect(), size(), dpr);
-    const ColorScheme& c = Theme::instance().colors();
-    const QRectF discs[2] = {QRectF(-100, -100, 300, 300), QRectF(r.width() - 150, r.height() - 150, 200, 200)};
-    const QRgb colours[2] = {c.secondary, c.primary};
+    const std::array<QColor, 2> colours = discColours();
     for (int i = 0; i < 2; ++i) {
-        const QRect visible = discs[i].toAlignedRect() & rect();
+        const auto [shape, visible] = Backdrop::discOn(i, size());
         if (visible.isEmpty() || !event->region().intersects(visible))
             continue;
-        p.drawImage(visible.topLeft(), backdrop->disc(i, discs[i], visible, withAlpha(colours[i], 0.4), dpr));
+        p.drawImage(visible.topLeft(), backdrop->disc(i, shape, visible, colours[size_t(i)], dpr));
     }
     // Begun once this frame is out.
     if (!_bookComing && !_bookAsset.isNull()) {
