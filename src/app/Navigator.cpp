@@ -3,7 +3,7 @@
 #include "components/Animations.h"
 #include "components/Chores.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QResizeEvent>
 
@@ -130,7 +130,7 @@ void Navigator::remove(QWidget* screen)
         screen->hide();
         screen->deleteLater();
         // Once the screen is gone, after this turn of the event loop.
-        QMetaObject::invokeMethod(qApp, [] { returnFreedMemory(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { returnFreedMemory(); }, Qt::QueuedConnection);
     });
     // Input goes to the screen below at once.
     screen->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -27,7 +27,7 @@ WordList WordList::split(const QString& text)
     const qsizetype offset = body.data() - text.constData();
     const char16_t* p = body.utf16();
     constexpr qsizetype kFarthest = std::numeric_limits<quint32>::max();
-    const qsizetype n = std::min(body.size(), kFarthest - offset);
+    const qsizetype n = std::clamp(kFarthest - offset, qsizetype(0), body.size());
     list._starts.reserve(size_t(n / 6 + 1));
     list._lengths.reserve(size_t(n / 6 + 1));
     qsizetype i = 0;
