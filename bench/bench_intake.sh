@@ -33,7 +33,9 @@ once() {
   awk -v a="$t0" -v b="$t1" '{ printf "%.1f %.1f\n", (b - a) * 1000, ($1 + $2) * 1000 }' "$tmp/cpu" | tail -1
 }
 # Compares ours (the first command) with the reference (after --), by turns.
-# Prints "wall-ratio cpu-ratio ours-wall ours-cpu ref-wall ref-cpu".
+# Prints "wall-ratio cpu-ratio ours-wall ours-cpu ref-wall ref-cpu"; the
+# targets compare the times, so that a ratio a hair over its target is not
+# rounded down onto it.
 compare() {
   local runs=$1; shift
   local ours=() ref=()
@@ -49,15 +51,15 @@ compare() {
   ow=$(cut -d' ' -f1 "$tmp/ours" | median); oc=$(cut -d' ' -f2 "$tmp/ours" | median)
   rw=$(cut -d' ' -f1 "$tmp/ref" | median); rc=$(cut -d' ' -f2 "$tmp/ref" | median)
   awk -v ow="$ow" -v oc="$oc" -v rw="$rw" -v rc="$rc" \
-    'BEGIN { printf "%.2f %.2f %.0f %.0f %.0f %.0f\n", ow / rw, (rc > 0 ? oc / rc : 0), ow, oc, rw, rc }'
+    'BEGIN { printf "%.3f %.3f %.0f %.0f %.0f %.0f\n", ow / rw, (rc > 0 ? oc / rc : 0), ow, oc, rw, rc }'
 }
 pair() { # load name reference wall-limit cpu-limit ours... -- ref...
   local load=$1 name=$2 refname=$3 wl=$4 cl=$5; shift 5
   local r
   r=$(compare 3 "$@") || { echo "  $name failed to run"; missed=$((missed + 1)); return; }
   set -- $r
-  target "$1 <= $wl" "$name wall, $load" "tevilo-extract $3 ms, $refname $5 ms: $1x (target <= ${wl}x)"
-  target "$2 <= $cl" "$name CPU, $load" "tevilo-extract $4 ms, $refname $6 ms: $2x (target <= ${cl}x)"
+  target "$3 <= $wl * $5" "$name wall, $load" "tevilo-extract $3 ms, $refname $5 ms: $1x (target <= ${wl}x)"
+  target "$4 <= $cl * $6" "$name CPU, $load" "tevilo-extract $4 ms, $refname $6 ms: $2x (target <= ${cl}x)"
 }
 
 # The import keeps at most 2,000,000 characters, and it stops reading a PDF's

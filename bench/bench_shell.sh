@@ -58,12 +58,13 @@ field() { awk -v k="$2" '{ for (i = 1; i < NF; i++) if ($i == k && $(i + 1) > 0)
 bm=$(field bare mapped-ms); bf=$(field bare frame-ms); bk=$(field bare rss-kb)
 tm=$(field tevilo mapped-ms); tf=$(field tevilo frame-ms); tk=$(field tevilo rss-kb); rk=$(field tevilo reader-rss-kb)
 rm -rf "$tmp"
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 echo "start-up on $platform ${display:-}, medians of $runs alternating runs; load $(cut -d' ' -f1-3 /proc/loadavg):"
 echo "  window mapped: Tevilo $tm ms, bare Qt window $bm ms ($(ratio "$tm" "$bm")x)"
-target "$(ratio "$tf" "$bf") <= 1.3" "start-up to first frame" \
+# The targets compare the figures themselves, not their rounded ratios.
+target "$tf <= 1.3 * $bf" "start-up to first frame" \
   "Tevilo $tf ms, bare Qt window $bf ms from exec: $(ratio "$tf" "$bf")x (target <= 1.3x)"
-target "$(ratio "$tk" "$bk") <= 1.5" "memory at the start screen" \
+target "$tk <= 1.5 * $bk" "memory at the start screen" \
   "Tevilo $((tk / 1024)) MB resident with the default text loaded, bare Qt window $((bk / 1024)) MB: $(ratio "$tk" "$bk")x (target <= 1.5x)"
 target "$rk - $tk <= 10240" "memory in the reader" \
   "$((rk / 1024)) MB resident in the reader on the default text, $(((rk - tk) / 1024)) MB above the start screen (target <= 10 MB above)"
