@@ -105,9 +105,7 @@ int linesAtLeast(QStringView text, qsizetype perLine, int limit)
     }
     return lines;
 }
-} // namespace
 
-namespace {
 // The characters beyond ASCII in text[from, to), one at a time (a pair of
 // surrogates as one), until `visit` returns false; gives where it stopped,
 // or -1 at the end.
@@ -460,8 +458,6 @@ void MultiLineField::setHint(const QString& hint, QColor color)
     updateHeight();
     viewport()->update();
 }
-
-
 
 int MultiLineField::textPixels() const
 {

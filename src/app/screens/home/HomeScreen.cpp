@@ -697,11 +697,9 @@ void HomeScreen::paintEvent(QPaintEvent* event)
             continue;
         p.drawImage(visible.topLeft(), backdrop->disc(i, shape, visible, colours[size_t(i)], dpr));
     }
-    // Begun once this frame is out.
-    if (!_bookComing && !_bookAsset.isNull()) {
-        _bookComing = true;
+    // Begun once this frame is out (and once only: the load takes the asset).
+    if (!_bookAsset.isNull())
         QTimer::singleShot(0, this, [this] { _loadDefaultBook(); });
-    }
 }
 
 } // namespace tevilo

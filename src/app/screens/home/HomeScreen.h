@@ -140,8 +140,7 @@ private:
     RaisedButton* _start = nullptr;
     QWidget* _overlay = nullptr;
     bool _settingField = false;
-    QString _bookAsset;       // the default text, until its load begins
-    bool _bookComing = false; // its load is on its way
+    QString _bookAsset; // the default text, until its load begins
     // The gradient's row and the discs, kept between repaints.
     class Backdrop;
     std::unique_ptr<Backdrop> _backdrop;
