@@ -169,9 +169,13 @@ void MultiLineField::emptyForPlacing()
 {
     abandonPlacing();
     // Told, the scroll bar would take the line break for an overflow of a
-    // field one line high, put itself up and have the field laid out again.
+    // field one line high, put itself up and have the field laid out again;
+    // and the field's height, told of its text changing, would grow to the
+    // two lines, the bar coming and going with each step, every step a
+    // relayout of the screen (1-6 ms each).
     {
         const QSignalBlocker quiet(document()->documentLayout());
+        const QSignalBlocker still(this);
         setPlainText(QStringLiteral("\n"));
     }
     // Back to the top, which the untold bar would keep where it was.
