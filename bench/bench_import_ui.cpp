@@ -2,11 +2,12 @@
 // about 10 MB (a UTF-8 text it writes itself, and any further files named on
 // the command line, such as an EPUB or a PDF), while a 5 ms precise timer
 // beats on the UI thread. Reports the longest gap between beats from the
-// drop until the preview has been painted (targets: under half a frame, 8 ms,
-// on a quiet machine, and under a frame, 16 ms, with BENCH_BUSY set while a
-// CPU-bound process runs beside it), the reference gap of the same heartbeat on the idle
-// screen, and the resident memory before, at its peak during and after the
-// import. Then it times the UI thread's own steps one by one.
+// drop until the preview has been painted, the median of three imports of
+// each file (targets: under half a frame, 8 ms, on a quiet machine, and under
+// a frame, 16 ms, with BENCH_BUSY set while a CPU-bound process runs beside
+// it), the reference gap of the same heartbeat on the idle screen, and the
+// resident memory before, at its peak during and after each import. Then it
+// times the UI thread's own steps one by one.
 #include "BenchMain.h"
 #include "BenchText.h"
 #include "components/GlassContainer.h"
@@ -184,6 +185,18 @@ Import importOnce(TimedApplication& app, tevilo::HomeScreen& home, const QString
     return out;
 }
 
+// Imports of each file, and idle windows of the reference.
+constexpr int kImports = 3;
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
 // Full repaints of the shown start screen, warm: the median time of one, and
 // the median share of each kind of widget in it. Only the outermost paint
 // events count towards a widget: a glass panel that captures what lies
@@ -243,11 +256,6 @@ protected:
     }
 
 private:
-    static double median(std::vector<double> v)
-    {
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[v.size() / 2];
-    }
     std::vector<QObject*> _inside;
     std::map<QByteArray, double> _run;
 };
@@ -301,12 +309,18 @@ int main(int argc, char** argv)
     }
     waitMs(app, 300);
 
-    // Reference: the same heartbeat on the idle screen for a second.
-    Heartbeat idle;
-    idle.start();
-    waitMs(app, 1000);
-    idle.stop();
-    const double idleGap = idle.longestGap().first;
+    // Reference: the same heartbeat on the idle screen, three windows of a
+    // second each. This machine's own pauses (the host taking the CPU away)
+    // show here as they do during an import.
+    std::vector<double> idleGaps;
+    for (int i = 0; i < kImports; ++i) {
+        Heartbeat idle;
+        idle.start();
+        waitMs(app, 1000);
+        idle.stop();
+        idleGaps.push_back(idle.longestGap().first);
+    }
+    const double idleGap = median(idleGaps);
 
     // Half a frame on a quiet machine; with the other core busy (BENCH_BUSY,
     // set by bench_reader.sh while it runs a CPU-bound process) one frame.
@@ -314,28 +328,48 @@ int main(int argc, char** argv)
     const double limit = busy ? 16.0 : 8.0;
     const char* load = busy ? "the other core busy" : "quiet";
     bool ok = true;
-    std::printf("UI thread during a 10 MB import, %s; idle screen reference: longest gap %.2f ms\n", load, idleGap);
+    std::printf("UI thread during a 10 MB import, %s; idle screen reference: longest gap in a second %.2f ms "
+                "(median of %d; longest %.2f ms)\n",
+                load, idleGap, kImports, *std::max_element(idleGaps.begin(), idleGaps.end()));
     for (const QString& path : files) {
-        app.steps.clear();
-        app.recording = true;
-        const Import r = importOnce(app, home, path);
-        app.recording = false;
-        std::printf("  %s (%.1f MB): longest gap %.2f ms (%.1fx idle), ending %.0f ms after the drop; "
-                    "import finished after %.0f ms; resident %ld kB before, peak %ld kB during (+%ld kB), "
-                    "%ld kB after%s; longest of %d frames %.2f ms, %d glass captures; the UI thread waited %.1f ms in all for a CPU\n",
-                    qPrintable(QFileInfo(path).fileName()), double(QFileInfo(path).size()) / 1e6, r.gapMs,
-                    idleGap > 0 ? r.gapMs / idleGap : 0.0, r.gapEndsAtMs, r.finishedAtMs, r.rssBefore, r.peak,
-                    r.peak - r.rssBefore, r.rssAfter, r.loaded ? "" : " (NOT LOADED)", r.frames, r.longestFrameMs,
-                    r.captures, r.runQueueMs);
+        // Each file is imported three times and the median of the longest
+        // gaps is the figure: a pause of the machine's own lands in one
+        // import, a step of the import's own in every one.
+        std::vector<double> gaps;
+        bool loaded = true;
+        Import worst;
+        std::vector<TimedApplication::Step> worstSteps;
+        for (int i = 0; i < kImports; ++i) {
+            app.steps.clear();
+            app.recording = true;
+            const Import r = importOnce(app, home, path);
+            app.recording = false;
+            std::printf("  %s (%.1f MB), import %d: longest gap %.2f ms, ending %.0f ms after the drop; "
+                        "import finished after %.0f ms; resident %ld kB before, peak %ld kB during (+%ld kB), "
+                        "%ld kB after%s; longest of %d frames %.2f ms, %d glass captures; the UI thread waited %.1f ms in all for a CPU\n",
+                        qPrintable(QFileInfo(path).fileName()), double(QFileInfo(path).size()) / 1e6, i + 1, r.gapMs,
+                        r.gapEndsAtMs, r.finishedAtMs, r.rssBefore, r.peak, r.peak - r.rssBefore, r.rssAfter,
+                        r.loaded ? "" : " (NOT LOADED)", r.frames, r.longestFrameMs, r.captures, r.runQueueMs);
+            gaps.push_back(r.gapMs);
+            loaded = loaded && r.loaded;
+            if (i == 0 || r.gapMs > worst.gapMs) {
+                worst = r;
+                worstSteps = app.steps;
+            }
+            home.clear();
+            waitMs(app, 100);
+        }
+        const double gap = median(gaps);
         const QByteArray name = QFileInfo(path).suffix().toUtf8() + " import, " + load;
-        ok = tevilo::bench::target(r.loaded && r.gapMs < limit, name.constData(),
-                                   "longest gap between 5 ms beats %.2f ms (idle reference %.2f ms; target under %.0f ms)%s",
-                                   r.gapMs, idleGap, limit, r.loaded ? "" : ", NOT LOADED")
+        ok = tevilo::bench::target(loaded && gap < limit, name.constData(),
+                                   "longest gap between 5 ms beats %.2f ms, median of %d imports (%.1fx the idle "
+                                   "reference %.2f ms; target under %.0f ms)%s",
+                                   gap, kImports, idleGap > 0 ? gap / idleGap : 0.0, idleGap, limit,
+                                   loaded ? "" : ", NOT LOADED")
              && ok;
-        std::printf("   the UI thread's slowest steps from the drop on (with what they held of 1 ms or more):\n");
-        printSlowSteps(app.steps, r.dropAtAppMs, 4);
-        home.clear();
-        waitMs(app, 100);
+        std::printf("   the UI thread's slowest steps from the drop on in the import with the longest gap "
+                    "(with what they held of 1 ms or more):\n");
+        printSlowSteps(worstSteps, worst.dropAtAppMs, 4);
     }
 
     // The steps after the extraction, one at a time, on the text: the cap and

@@ -2,8 +2,9 @@
 # The intake's figures, each against a named reference in the same run, on a
 # quiet machine and again with a CPU-bound process busy beside them: a whole
 # import of a 1,800-page PDF (tevilo-extract) against pdftotext, of an EPUB
-# with about 2 MB of text against pandoc (wall time and CPU time, medians of three
-# alternating runs), and UTF-8 decoding of 10 MB against Qt's decoder.
+# with about 2 MB of text against pandoc (wall time and CPU time, medians of
+# alternating runs: five of the PDF pair, whose lead is narrower, and three of
+# the EPUB pair), and UTF-8 decoding of 10 MB against Qt's decoder.
 # Exits non-zero when a target is missed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -53,13 +54,13 @@ compare() {
   awk -v ow="$ow" -v oc="$oc" -v rw="$rw" -v rc="$rc" \
     'BEGIN { printf "%.3f %.3f %.0f %.0f %.0f %.0f\n", ow / rw, (rc > 0 ? oc / rc : 0), ow, oc, rw, rc }'
 }
-pair() { # load name reference wall-limit cpu-limit ours... -- ref...
-  local load=$1 name=$2 refname=$3 wl=$4 cl=$5; shift 5
+pair() { # runs load name reference wall-limit cpu-limit ours... -- ref...
+  local runs=$1 load=$2 name=$3 refname=$4 wl=$5 cl=$6; shift 6
   local r
-  r=$(compare 3 "$@") || { echo "  $name failed to run"; missed=$((missed + 1)); return; }
+  r=$(compare "$runs" "$@") || { echo "  $name failed to run"; missed=$((missed + 1)); return; }
   set -- $r
-  target "$3 <= $wl * $5" "$name wall, $load" "tevilo-extract $3 ms, $refname $5 ms: $1x (target <= ${wl}x)"
-  target "$4 <= $cl * $6" "$name CPU, $load" "tevilo-extract $4 ms, $refname $6 ms: $2x (target <= ${cl}x)"
+  target "$3 <= $wl * $5" "$name wall, $load" "tevilo-extract $3 ms, $refname $5 ms, medians of $runs: $1x (target <= ${wl}x)"
+  target "$4 <= $cl * $6" "$name CPU, $load" "tevilo-extract $4 ms, $refname $6 ms, medians of $runs: $2x (target <= ${cl}x)"
 }
 
 # The import keeps at most 2,000,000 characters, and it stops reading a PDF's
@@ -78,9 +79,9 @@ for load in quiet busy; do
   # interpretation is nearly all of it), so the lead comes from the threads
   # and from the pages past the cap left unread.
   if [ $load = quiet ]; then pdf_wall=0.4 pdf_cpu=0.55; else pdf_wall=0.8 pdf_cpu=0.8; fi
-  pair "$load" "PDF 1,800 pages" pdftotext $pdf_wall $pdf_cpu \
+  pair 5 "$load" "PDF 1,800 pages" pdftotext $pdf_wall $pdf_cpu \
     "$bin/tevilo-extract" "$work/book.pdf" -- pdftotext "$work/book.pdf" -
-  pair "$load" "EPUB" "pandoc -t plain" 0.2 0.2 \
+  pair 3 "$load" "EPUB" "pandoc -t plain" 0.2 0.2 \
     "$bin/tevilo-extract" "$work/book.epub" -- pandoc -f epub -t plain "$work/book.epub"
   busy_core_stop
 done

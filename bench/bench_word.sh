@@ -2,7 +2,9 @@
 # Layout and paint time of one word at a 1440 px reading area, each figure
 # also given as a ratio to a bare drawText of the word in the same family (the
 # reference). Target: laying out and painting a word costs at most 4 times
-# the bare drawText.
+# the bare drawText. Each figure is the median of five repetitions, taken in
+# a shuffled order with the reference's, so that a spell of a slower machine
+# falls on both sides of the ratio.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
@@ -10,12 +12,16 @@ source bench/target.sh
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-gbench_json "$build/bin/bench_word" "$out" || exit 1
+gbench_json "$build/bin/bench_word" "$out" --benchmark_repetitions=5 \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true || exit 1
 python3 - "$out" <<'PY'
 import json, sys
-runs = json.load(open(sys.argv[1]))["benchmarks"]
+runs = [r for r in json.load(open(sys.argv[1]))["benchmarks"] if r.get("aggregate_name") == "median"]
+for r in runs:
+    r["name"] = r["run_name"]
+runs.sort(key=lambda r: r["name"])
 ref = {r["name"].split("/")[1]: r["real_time"] for r in runs if r["name"].startswith("BM_ReferenceDrawText")}
-print(f'{"benchmark":40} {"time/word":>12} {"x drawText":>11}')
+print(f'{"benchmark (median of 5)":40} {"time/word":>12} {"x drawText":>11}')
 worst = 0.0
 for r in runs:
     parts = r["name"].split("/")

@@ -21,12 +21,14 @@ busy_core_start() {
 busy_core_stop() {
   if [ -n "$busy_pid" ]; then kill "$busy_pid" 2>/dev/null; wait "$busy_pid" 2>/dev/null; busy_pid=; fi
 }
-# `gbench_json BIN OUT` runs the Google Benchmark program BIN quietly, its
-# results as JSON in the file OUT; when it fails it says so and returns 1.
+# `gbench_json BIN OUT [ARGS]` runs the Google Benchmark program BIN quietly
+# (with any further Google Benchmark options), its results as JSON in the
+# file OUT; when it fails it says so and returns 1.
 gbench_json() {
   local bin=$1 out=$2 rc=0
+  shift 2
   "$bin" --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json \
-    --benchmark_min_time=0.2 >/dev/null || rc=$?
+    --benchmark_min_time=0.2 "$@" >/dev/null || rc=$?
   [ "$rc" -eq 0 ] || { echo "${bin##*/} failed (exit $rc)"; return 1; }
 }
 # The median of the numbers on stdin.
