@@ -102,14 +102,14 @@ int main(int argc, char** argv)
         reader = reader || std::strcmp(argv[i], "--reader") == 0;
     const double execAt = tevilo::bench::execAt();
     // As the program starts: the font configuration is read beside the
-    // application's start.
+    // application's start, and Qt's font database beside the window's.
     tevilo::bench::StartupWatch watch("tevilo::HomeScreen");
     StartupMarks marks(execAt, watch);
     marks.mark("main");
     tevilo::host::FontConfigWarmup fonts;
     QApplication app(argc, argv);
     marks.mark("QApplication");
-    fonts.wait();
+    fonts.readFontDatabase();
     marks.mark("font configuration");
     // The watch goes first, so that the marks' paint timing runs inside the
     // frame the watch times.
@@ -158,5 +158,6 @@ int main(int argc, char** argv)
     std::printf("mapped-ms %.2f frame-ms %.2f rss-kb %ld reader-rss-kb %ld\n", 1000.0 * (watch.mappedAt - execAt),
                 1000.0 * (watch.frameAt - execAt), homeKb, readerKb);
     delete window;
+    fonts.wait();
     return rc == 0 && watch.frameAt > 0 && homeKb > 0 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "FontConfigWarmup.h"
 
+#include <QFontDatabase>
 #include <QLibrary>
 
 namespace tevilo::host {
@@ -18,6 +19,12 @@ FontConfigWarmup::FontConfigWarmup()
 FontConfigWarmup::~FontConfigWarmup()
 {
     wait();
+}
+
+void FontConfigWarmup::readFontDatabase()
+{
+    wait();
+    _thread = std::thread([] { (void)QFontDatabase::families(); });
 }
 
 void FontConfigWarmup::wait()

@@ -48,13 +48,16 @@ int main(int argc, char** argv)
     // The desktop entry's name, which Wayland compositors take as the app id
     // to find the window's icon and name.
     QApplication::setDesktopFileName(QStringLiteral(TEVILO_APP_ID));
-    // The font configuration is read beside the application's start.
+    // The font configuration is read beside the application's start, and
+    // Qt's font database beside the window's.
     tevilo::host::FontConfigWarmup fonts;
     QApplication app(argc, argv);
     QApplication::setWindowIcon(teviloIcon());
-    fonts.wait();
+    fonts.readFontDatabase();
 
     tevilo::host::MainAppWindow window;
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    fonts.wait();
+    return status;
 }

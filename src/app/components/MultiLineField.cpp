@@ -1,6 +1,7 @@
 #include "components/MultiLineField.h"
 
 #include "components/Chores.h"
+#include "theme/FontLoader.h"
 #include "theme/ThemeColors.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -156,13 +157,7 @@ QFuture<void> MultiLineField::lookUpFontsAhead(QStringView text) const
     });
     if (rare.isEmpty())
         return QtFuture::makeReadyFuture();
-    // A font of its own, made on the worker: a copy would share the field
-    // font's per-thread state with the UI thread.
-    return runChore([description = font().toString(), rare] {
-        QFont font;
-        font.fromString(description);
-        QFontMetricsF(font).horizontalAdvance(rare);
-    });
+    return runChore([font = FontLoader::unsharedCopy(font()), rare] { QFontMetricsF(font).horizontalAdvance(rare); });
 }
 
 void MultiLineField::emptyForPlacing()

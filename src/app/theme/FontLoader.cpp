@@ -144,6 +144,16 @@ void FontLoader::setPixelSizeF(QFont& font, double pixelSize)
         font.setPointSizeF(pixelSize * 72.0 / fontDpi());
 }
 
+QFont FontLoader::unsharedCopy(const QFont& font)
+{
+    // Its description holds all but the hinting and the kerning.
+    QFont copy;
+    copy.fromString(font.toString());
+    copy.setHintingPreference(font.hintingPreference());
+    copy.setKerning(font.kerning());
+    return copy;
+}
+
 void FontLoader::ensureLoaded()
 {
     Registry& r = indexed();

@@ -237,6 +237,7 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     hp.blurRadius = 20.0;
     hp.letterSpacing = 4.0;
     auto* header = new GlowText(hp);
+    header->prepareGlow();
     header->setAccessibleName(QStringLiteral("TEVILO"));
     _header = header;
     column->addWidget(_header);
