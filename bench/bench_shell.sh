@@ -45,7 +45,7 @@ if [ -z "$display" ]; then
   platform=offscreen
   echo "  no X server (set BENCH_DISPLAY or install Xvfb): start-up on the offscreen platform"
 fi
-runs=${STARTUP_RUNS:-11}
+runs=${STARTUP_RUNS:-21}
 tmp=$(mktemp -d)
 for i in $(seq "$runs"); do
   for who in bare tevilo; do

@@ -317,6 +317,8 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
     connect(_start, &QAbstractButton::clicked, this, &HomeScreen::_processText);
 
     rebuild();
+    _clear->prepareLabel();
+    _import->prepareLabel();
     // Once the first frame is out (see paintEvent): decoding the book beside
     // it, the worker filling fresh pages, slowed the frame by a fifth. A
     // screen that is not shown loads it a moment after it is made.
