@@ -146,11 +146,14 @@ void FontLoader::setPixelSizeF(QFont& font, double pixelSize)
 
 QFont FontLoader::unsharedCopy(const QFont& font)
 {
-    // Its description holds all but the hinting and the kerning.
+    // Its description holds all but the hinting and the kerning; what the
+    // font leaves unset still comes from the font it is drawn beside (the
+    // application's, on an image), as the original's does.
     QFont copy;
     copy.fromString(font.toString());
     copy.setHintingPreference(font.hintingPreference());
     copy.setKerning(font.kerning());
+    copy.setResolveMask(font.resolveMask());
     return copy;
 }
 

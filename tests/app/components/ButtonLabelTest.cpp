@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -122,15 +123,22 @@ TEST(ButtonLabels, RaisedButtonShowsEveryChangeAfterItsFirstPaint)
 TEST(ButtonLabels, ATextIconButtonLabelledAheadLooksAsOneLabelledAtPaint)
 {
     // Drawn ahead at the size hint; whatever changed before the first paint
-    // must show all the same.
+    // must show all the same. What the button's fonts leave unset comes from
+    // the application's font, on the worker too.
+    const QFont appFont = QApplication::font();
+    QFont capitals = appFont;
+    capitals.setCapitalization(QFont::AllUppercase);
+    capitals.setWordSpacing(9.0);
     const std::vector<Change> cases = {
         {"unchanged", [](QAbstractButton*) {}},
+        {"in capitals", [](QAbstractButton*) {}},
         {"new label", [](QAbstractButton* b) { b->setText(QStringLiteral("Import again")); }},
         {"disabled", [](QAbstractButton* b) { b->setEnabled(false); }},
         {"wider", [](QAbstractButton* b) { b->resize(b->width() + 31, b->height()); }},
     };
     for (const Change& change : cases) {
         SCOPED_TRACE(change.name);
+        QApplication::setFont(std::string_view(change.name) == "in capitals" ? capitals : appFont);
         BlackHost ahead, atPaint;
         std::vector<QAbstractButton*> buttons;
         for (BlackHost* host : {&ahead, &atPaint}) {
@@ -145,4 +153,5 @@ TEST(ButtonLabels, ATextIconButtonLabelledAheadLooksAsOneLabelledAtPaint)
             change.apply(b);
         EXPECT_EQ(ahead.grab().toImage(), atPaint.grab().toImage());
     }
+    QApplication::setFont(appFont);
 }
