@@ -66,8 +66,8 @@ protected:
                             && static_cast<QWidget*>(o)->isWindow();
         if (expose && mappedAt == 0 && static_cast<QWindow*>(o)->isExposed())
             mappedAt = nowRealtime();
-        if (watched && frameAt == 0)
-            frameAt = nowRealtime(); // painted outside a frame: the best we can tell
+        // A paint outside a frame is a picture of the widget (a frosted
+        // panel's capture of what lies beneath it), not a frame on screen.
         if (!(expose || update) || frameAt > 0)
             return false;
         _inside = true;
