@@ -2,6 +2,7 @@
 
 #include "theme/FontLoader.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -220,6 +221,50 @@ private:
     QHash<char32_t, double> _astral;
 };
 
+// The two styles of the pieces and the shared strut for one style at one
+// shaped size. Words come one after another in the same style and size, and
+// fonts kept from word to word keep the engines they have looked up: made
+// anew for every word, each font looked its engines up again.
+struct ShapedStyle
+{
+    WordStyle style;
+    int size = 0;
+    WordTextStyle dim;
+    WordTextStyle lit;
+    double ascent = 0.0;
+    double descent = 0.0;
+
+    static const ShapedStyle& of(const WordStyle& style, int size)
+    {
+        ShapedStyle& last = lastOnThisThread();
+        if (last.size != size || !(last.style == style)) {
+            // The UI thread's goes with the application, before its fonts.
+            static const bool forgotten = [] {
+                qAddPostRoutine([] { lastOnThisThread() = ShapedStyle(); });
+                return true;
+            }();
+            (void)forgotten;
+            last.style = style;
+            last.size = size;
+            last.dim = style.dimStyle(size);
+            last.lit = style.anchorStyle(size);
+            // The strut: the family's regular face at this size.
+            const QFontMetricsF strut(FontLoader::font(style.fontFamily, 400, size));
+            last.ascent = strut.ascent();
+            last.descent = strut.descent();
+        }
+        return last;
+    }
+
+private:
+    // Per thread: a font's engines belong to the thread that looked them up.
+    static ShapedStyle& lastOnThisThread()
+    {
+        thread_local ShapedStyle last;
+        return last;
+    }
+};
+
 } // namespace
 
 AlignedWord AlignedWord::layout(const QString& word, const WordStyle& style, double availableWidth)
@@ -236,8 +281,9 @@ AlignedWord AlignedWord::layout(const QString& word, const WordStyle& style, dou
     const int N = isLong ? kLongShapedSize : std::max(1, int(std::lround(style.fontSize)));
     const double u = style.fontSize / double(N);
     out._shapedSize = N;
-    const WordTextStyle dim = style.dimStyle(N);
-    const WordTextStyle lit = style.anchorStyle(N);
+    const ShapedStyle& shaped = ShapedStyle::of(style, N);
+    const WordTextStyle& dim = shaped.dim;
+    const WordTextStyle& lit = shaped.lit;
     const bool sameFont = dim.font == lit.font;
 
     const int prefixLength = int(std::min<qsizetype>(s.prefix.size(), std::numeric_limits<int>::max()));
@@ -336,9 +382,8 @@ AlignedWord AlignedWord::layout(const QString& word, const WordStyle& style, dou
     // line height 1.0, its ascent and descent shared out in proportion, so a
     // heavy anchor letter cannot move the baseline. The f-high row is centred
     // in the 1.5 f box.
-    const QFontMetricsF strut(FontLoader::font(style.fontFamily, 400, N));
-    const double extent = strut.ascent() + strut.descent();
-    const double ascent = extent > 0.0 ? p.fontSize * strut.ascent() / extent : p.fontSize;
+    const double extent = shaped.ascent + shaped.descent;
+    const double ascent = extent > 0.0 ? p.fontSize * shaped.ascent / extent : p.fontSize;
     out._baseline = (p.boxHeight - p.fontSize) / 2.0 + ascent;
 
     // Everything drawn: each glyph's ink, or for very many glyphs the lines'
