@@ -19,6 +19,11 @@ TeviloApp::TeviloApp(QWidget* parent)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     setWindowTitle(theme.title());
     setPalette(theme.palette());
+    // The theme's font too: this widget was made with the system's, and the
+    // view it is put in holds the system's, which the whole start screen
+    // would take, load the engines of and be laid out in, and lay itself out
+    // again once the theme's came down.
+    setFont(theme.text(TextRole::BodyMedium).font());
     setAutoFillBackground(true);
 
     _navigator = new Navigator(this);

@@ -12,6 +12,8 @@
 #include "theme/Theme.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +67,27 @@ TEST(Theme, StaysDarkUnderALightSystemAppearance)
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor::fromRgba(0xFF121212));
     EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_EQ(app.windowTitle(), QStringLiteral("Tevilo"));
+}
+
+TEST(Theme, TheStartScreenIsInTheThemesFontInAViewMadeBeforeIt)
+{
+    // The program's window and view are made before the app code applies
+    // its theme, in the system's font; the start screen put into the view
+    // must still be laid out in the theme's.
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QWidget view;
+    auto* layout = new QVBoxLayout(&view);
+    auto* app = new TeviloApp;
+    layout->addWidget(app);
+    const QFont body = Theme::instance().text(TextRole::BodyMedium).font();
+    for (const QWidget* w : {static_cast<const QWidget*>(app), static_cast<const QWidget*>(app->homeScreen()),
+                             static_cast<const QWidget*>(app->homeScreen()->findChild<QScrollArea*>())}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        EXPECT_EQ(w->font().family().toStdString(), body.family().toStdString());
+        EXPECT_EQ(w->font().pixelSize(), body.pixelSize());
+    }
+    QApplication::setFont(before);
 }
 
 TEST(Theme, EveryTextRoleIsOutfit)
