@@ -28,7 +28,12 @@ if [ -z "${STARTUP_ONLY:-}" ]; then
 fi
 
 # Start-up: alternating runs of the bare window and Tevilo, each exec'd with
-# the moment of its exec in TEVILO_EXEC_AT; the medians are compared.
+# the moment of its exec in TEVILO_EXEC_AT; the medians are compared. Each
+# run starts half a second after the last one ended (STARTUP_SETTLE): run
+# straight after one another, every program paid for the last one's ending
+# (its memory let go, the X server dropping its window), Tevilo's own ending
+# most, which fell on the bare window's runs, and made Tevilo look closer to
+# the bare window than it is (1.2x instead of 1.45x).
 display=${BENCH_DISPLAY:-}
 if [ -z "$display" ] && command -v Xvfb >/dev/null; then
   for n in $(seq 90 99); do
@@ -50,6 +55,7 @@ tmp=$(mktemp -d)
 for i in $(seq "$runs"); do
   for who in bare tevilo; do
     if [ $who = bare ]; then prog=("$b/bench_bare_window"); else prog=("$b/bench_startup" --reader); fi
+    sleep "${STARTUP_SETTLE:-0.5}"
     ( export TEVILO_EXEC_AT=$EPOCHREALTIME DISPLAY=$display QT_QPA_PLATFORM=$platform; exec "${prog[@]}" ) \
       >>"$tmp/$who" 2>/dev/null || echo "  $who start-up run $i failed"
   done
