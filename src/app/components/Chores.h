@@ -3,6 +3,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 class QThreadPool;
@@ -36,6 +37,19 @@ auto runChore(F&& chore)
         lowerThisThread();
         return chore();
     });
+}
+
+// The result of work done ahead as a chore, when it is ready by the time it
+// is wanted; the future is let go either way, so that work not ready in time
+// is done where it is wanted instead, and never taken later.
+template <typename T>
+std::optional<T> takeIfReady(QFuture<T>& ahead)
+{
+    std::optional<T> out;
+    if (ahead.isValid() && ahead.isFinished() && ahead.resultCount() > 0)
+        out = ahead.result();
+    ahead = {};
+    return out;
 }
 
 // Lets go of `value` as a chore. The last reference to a text of many

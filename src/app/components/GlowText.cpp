@@ -82,13 +82,8 @@ void GlowText::prepareGlow()
 
 void GlowText::_renderGlow(qreal dpr)
 {
-    Glow glow;
     // The glow rendered ahead, when it is ready by the first paint.
-    if (_ahead.isValid()) {
-        if (_ahead.isFinished() && _ahead.resultCount() > 0)
-            glow = _ahead.result();
-        _ahead = {};
-    }
+    Glow glow = takeIfReady(_ahead).value_or(Glow());
     if (glow.dpr != dpr) {
         ++_renders;
         glow = renderGlow(_params, _font, _textSize(), glowMargin(), dpr);

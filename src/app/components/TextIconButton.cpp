@@ -90,11 +90,8 @@ const QImage& TextIconButton::_labelImage(QColor colour, qreal dpr)
     const QSize pixels = size() * dpr;
     const bool same = _labelColour == colour && _labelText == text();
     // The label drawn ahead, when it is ready by the first paint.
-    if (_ahead.isValid()) {
-        if (_ahead.isFinished() && _ahead.resultCount() > 0 && same)
-            _label = _ahead.result();
-        _ahead = {};
-    }
+    if (auto ready = takeIfReady(_ahead); ready && same)
+        _label = std::move(*ready);
     if (_label.size() == pixels && _label.devicePixelRatio() == dpr && same)
         return _label;
     _labelColour = colour;

@@ -158,11 +158,8 @@ public:
     const QImage& disc(int i, const QRectF& shape, const QRect& visible, QColor colour, qreal dpr)
     {
         // The discs drawn ahead, when they are ready by the first frame.
-        if (_ahead.isValid()) {
-            if (_ahead.isFinished() && _ahead.resultCount() > 0)
-                _discs = _ahead.result();
-            _ahead = {};
-        }
+        if (auto ready = takeIfReady(_ahead))
+            _discs = std::move(*ready);
         Disc& d = _discs[size_t(i)];
         const QRectF local = shape.translated(-QPointF(visible.topLeft()));
         if (d.image.isNull() || d.local != local || d.image.size() != visible.size() * dpr || d.image.devicePixelRatio() != dpr
