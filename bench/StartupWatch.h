@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLibrary>
 #include <QObject>
 #include <QWidget>
 #include <QWindow>
@@ -52,6 +54,11 @@ public:
     explicit StartupWatch(const char* className) : _className(className) {}
     double mappedAt = 0;
     double frameAt = 0;
+    // When the X server had drawn that frame into the window: the frame's
+    // requests are flushed when it is done, and the server answers a
+    // round trip only once it has carried out every request before it. On
+    // a platform without an X server, the same as frameAt.
+    double shownAt = 0;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -73,12 +80,33 @@ protected:
         _inside = true;
         QCoreApplication::sendEvent(o, e);
         _inside = false;
-        if (_painted)
+        if (_painted) {
             frameAt = nowRealtime();
+            roundTrip();
+            shownAt = nowRealtime();
+        }
         return true;
     }
 
 private:
+    static void roundTrip()
+    {
+        // The offscreen platform answers as X11 too, without a connection.
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection())
+            return;
+        // GetInputFocus, the cheapest request with a reply; libxcb is in the
+        // process already, through the platform plug-in.
+        struct Cookie { unsigned int sequence; };
+        using Ask = Cookie (*)(void*);
+        using Answer = void* (*)(void*, Cookie, void**);
+        static const auto ask = reinterpret_cast<Ask>(QLibrary::resolve(QStringLiteral("xcb"), 1, "xcb_get_input_focus"));
+        static const auto answer
+            = reinterpret_cast<Answer>(QLibrary::resolve(QStringLiteral("xcb"), 1, "xcb_get_input_focus_reply"));
+        if (ask && answer)
+            std::free(answer(x11->connection(), ask(x11->connection()), nullptr));
+    }
+
     const char* _className;
     bool _inside = false;
     bool _painted = false;

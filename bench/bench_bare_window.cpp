@@ -35,7 +35,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(20000, &app, &QCoreApplication::quit);
         app.exec();
     }
-    std::printf("mapped-ms %.2f frame-ms %.2f rss-kb %ld reader-rss-kb -1\n", 1000.0 * (watch.mappedAt - execAt),
-                1000.0 * (watch.frameAt - execAt), kb);
+    std::printf("mapped-ms %.2f frame-ms %.2f shown-ms %.2f rss-kb %ld reader-rss-kb -1\n", 1000.0 * (watch.mappedAt - execAt),
+                1000.0 * (watch.frameAt - execAt), 1000.0 * (watch.shownAt - execAt), kb);
     return watch.frameAt > 0 && kb > 0 ? 0 : 1;
 }

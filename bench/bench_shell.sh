@@ -34,11 +34,19 @@ fi
 # (its memory let go, the X server dropping its window), Tevilo's own ending
 # most, which fell on the bare window's runs, and made Tevilo look closer to
 # the bare window than it is (1.2x instead of 1.45x).
+# The X server runs as a desktop's does, on from one program to the next
+# (-noreset): by default Xvfb starts itself afresh whenever its last client
+# leaves, so every run met a server with nothing in its memory and paid for
+# that on its first frame (the bare window's frame reached the screen 30 ms
+# after it was flushed, against 5 ms on a server that runs on). The first
+# frame counts once the server has drawn it into the window, which is when
+# a user sees it; the moment the program had flushed it is printed beside.
+
 display=${BENCH_DISPLAY:-}
 if [ -z "$display" ] && command -v Xvfb >/dev/null; then
   for n in $(seq 90 99); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
     if [ -S "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
@@ -61,15 +69,17 @@ for i in $(seq "$runs"); do
   done
 done
 field() { awk -v k="$2" '{ for (i = 1; i < NF; i++) if ($i == k && $(i + 1) > 0) print $(i + 1) }' "$tmp/$1" | median; }
-bm=$(field bare mapped-ms); bf=$(field bare frame-ms); bk=$(field bare rss-kb)
-tm=$(field tevilo mapped-ms); tf=$(field tevilo frame-ms); tk=$(field tevilo rss-kb); rk=$(field tevilo reader-rss-kb)
+bm=$(field bare mapped-ms); bf=$(field bare frame-ms); bs=$(field bare shown-ms); bk=$(field bare rss-kb)
+tm=$(field tevilo mapped-ms); tf=$(field tevilo frame-ms); ts=$(field tevilo shown-ms); tk=$(field tevilo rss-kb)
+rk=$(field tevilo reader-rss-kb)
 rm -rf "$tmp"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 echo "start-up on $platform ${display:-}, medians of $runs alternating runs; load $(cut -d' ' -f1-3 /proc/loadavg):"
 echo "  window mapped: Tevilo $tm ms, bare Qt window $bm ms ($(ratio "$tm" "$bm")x)"
+echo "  first frame flushed by the program: Tevilo $tf ms, bare Qt window $bf ms ($(ratio "$tf" "$bf")x)"
 # The targets compare the figures themselves, not their rounded ratios.
-target "$tf <= 1.3 * $bf" "start-up to first frame" \
-  "Tevilo $tf ms, bare Qt window $bf ms from exec: $(ratio "$tf" "$bf")x (target <= 1.3x)"
+target "$ts <= 1.3 * $bs" "start-up to first frame" \
+  "Tevilo $ts ms, bare Qt window $bs ms from exec to the first frame on screen: $(ratio "$ts" "$bs")x (target <= 1.3x)"
 target "$tk <= 1.5 * $bk" "memory at the start screen" \
   "Tevilo $((tk / 1024)) MB resident with the default text loaded, bare Qt window $((bk / 1024)) MB: $(ratio "$tk" "$bk")x (target <= 1.5x)"
 target "$rk - $tk <= 10240" "memory in the reader" \

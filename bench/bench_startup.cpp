@@ -2,15 +2,17 @@
 // (application, main window, engine, App) on the display it is given. It
 // prints, in ms since the moment the caller exec'd it (TEVILO_EXEC_AT, in
 // seconds since the epoch as bash's $EPOCHREALTIME gives it), when the window
-// was first exposed (mapped) and when the first frame that painted the start
-// screen was done (painted and flushed); then the resident memory at the start
+// was first exposed (mapped), when the first frame that painted the start
+// screen was done (painted and flushed) and when the X server had drawn it
+// into the window (shown); then the resident memory at the start
 // screen once the default text has loaded and, with --reader, in the reader
 // opened on that text. The reference, a bare Qt Widgets window of the same
 // size, is bench_bare_window; bench_shell.sh runs the two by turns. With
 // BENCH_SMAPS=FILE it also writes its memory map at the start screen there.
 // With TEVILO_STARTUP_MARKS=1 it also prints, on stderr, where the time up to
-// the first frame went: marks along the start-up path and the time each kind
-// of widget spent painting in that frame.
+// the first frame went: marks along the start-up path, each with the UI
+// thread's CPU time, and the time each kind of widget spent painting in that
+// frame.
 #include "FontConfigWarmup.h"
 #include "MainAppWindow.h"
 #include "screens/home/HomeScreen.h"
@@ -27,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -42,15 +45,21 @@ public:
     bool on() const { return _on; }
     void mark(const char* what)
     {
-        if (_on)
-            _marks.append({what, 1000.0 * (tevilo::bench::nowRealtime() - _execAt)});
+        if (!_on)
+            return;
+        // Beside each mark, the UI thread's own CPU time: where the two
+        // grow apart, it waited (on the display, a lock, another process).
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        _marks.append({what, 1000.0 * (tevilo::bench::nowRealtime() - _execAt)});
+        _cpu.append(double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6);
     }
     void print() const
     {
         if (!_on)
             return;
-        for (const auto& m : _marks)
-            std::fprintf(stderr, "mark %-28s %8.2f ms\n", m.first.constData(), m.second);
+        for (int i = 0; i < _marks.size(); ++i)
+            std::fprintf(stderr, "mark %-28s %8.2f ms cpu %8.2f\n", _marks[i].first.constData(), _marks[i].second, _cpu[i]);
         for (auto it = _paint.cbegin(); it != _paint.cend(); ++it)
             std::fprintf(stderr, "paint %-27s %8.2f ms\n", it.key().constData(), it.value());
     }
@@ -90,6 +99,7 @@ private:
     bool _firstPaint = false;
     QSet<QObject*> _inside;
     QList<QPair<QByteArray, double>> _marks;
+    QList<double> _cpu;
     QMap<QByteArray, double> _paint;
 };
 
@@ -155,8 +165,8 @@ int main(int argc, char** argv)
     poll.start(5);
     QTimer::singleShot(20000, &app, &QCoreApplication::quit);
     const int rc = app.exec();
-    std::printf("mapped-ms %.2f frame-ms %.2f rss-kb %ld reader-rss-kb %ld\n", 1000.0 * (watch.mappedAt - execAt),
-                1000.0 * (watch.frameAt - execAt), homeKb, readerKb);
+    std::printf("mapped-ms %.2f frame-ms %.2f shown-ms %.2f rss-kb %ld reader-rss-kb %ld\n", 1000.0 * (watch.mappedAt - execAt),
+                1000.0 * (watch.frameAt - execAt), 1000.0 * (watch.shownAt - execAt), homeKb, readerKb);
     delete window;
     fonts.wait();
     return rc == 0 && watch.frameAt > 0 && homeKb > 0 ? 0 : 1;

@@ -30,4 +30,23 @@ MainAppWindow::MainAppWindow(QWidget* parent)
     registerApplicationDirectory(_engine->messenger());
 }
 
+void MainAppWindow::setVisible(bool visible)
+{
+    // The first show builds the app's start screen (the engine runs the app
+    // when its view is shown); the window's pixel memory is made ready beside
+    // that build, and the thread is done before the window can paint.
+    if (!visible || _shown) {
+        _pixels.finish();
+        QMainWindow::setVisible(visible);
+        return;
+    }
+    _shown = true;
+    create();
+    _pixels.start(this);
+    QMainWindow::setVisible(true);
+    _pixels.finish();
+    // All of it is painted on the first frame.
+    update();
+}
+
 } // namespace tevilo::host

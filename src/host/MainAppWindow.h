@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowPixelsWarmup.h"
+
 #include <QMainWindow>
 
 namespace tevilo::engine {
@@ -19,8 +21,12 @@ public:
 
     engine::Engine* engine() const { return _engine; }
 
+    void setVisible(bool visible) override;
+
 private:
     engine::Engine* _engine;
+    WindowPixelsWarmup _pixels;
+    bool _shown = false;
 };
 
 } // namespace tevilo::host

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QScreen>
 #include <QStandardPaths>
@@ -112,4 +113,22 @@ TEST(MainAppWindow, ClosingTheOnlyWindowEndsTheEventLoop)
     failsafe.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(timedOut);
+}
+
+// The window's pixel memory is made ready before its contents are built, so
+// the backing store has its size before anything paints: the first frame
+// must still paint all of it, as any later whole frame does.
+TEST(MainAppWindow, TheFirstFrameIsWholeThoughThePixelsWereReadiedFirst)
+{
+    host::MainAppWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QScreen* screen = window.screen();
+    const QImage first = screen->grabWindow(window.winId()).toImage();
+    window.repaint();
+    const QImage again = screen->grabWindow(window.winId()).toImage();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.size(), window.size() * window.devicePixelRatio());
+    EXPECT_TRUE(first == again);
 }

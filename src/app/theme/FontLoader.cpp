@@ -103,8 +103,9 @@ QString registerFile(const QString& path)
     return fams.isEmpty() ? QString() : fams.first();
 }
 
-// A face is registered when it is first asked for: the start screen needs
-// three weights of Outfit and the icons, the reader its one family.
+// A face is registered when it is first asked for (the start screen's
+// three weights of Outfit and the icons all at once, see ensureLoaded), the
+// reader's one family when the reader needs it.
 QString registeredFace(Face& face)
 {
     if (face.registered.isEmpty() && !face.file.isEmpty()) {
@@ -113,6 +114,17 @@ QString registeredFace(Face& face)
             face.file.clear(); // unreadable: not tried again
     }
     return face.registered;
+}
+
+// The icon font's family, registered the first time it is asked for.
+QString registeredIcons()
+{
+    Registry& r = indexed();
+    if (!r.iconRegistered) {
+        r.iconRegistered = true;
+        r.iconFamily = registerFile(r.iconFile);
+    }
+    return r.iconFamily;
 }
 
 // The resolution Qt resolves point sizes with when no device is named; the
@@ -159,10 +171,18 @@ QFont FontLoader::unsharedCopy(const QFont& font)
 
 void FontLoader::ensureLoaded()
 {
+    // Registering a face empties the thread's cache of looked-up fonts, so
+    // the faces the start screen draws with are registered together, before
+    // any of its fonts is looked up: registered one by one as its widgets
+    // asked for them, each dropped the fonts made before it, and the first
+    // frame looked the title's font up again.
     Registry& r = indexed();
     auto outfit = r.families.find(QStringLiteral("Outfit"));
-    if (outfit != r.families.end() && outfit->contains(400))
-        registeredFace((*outfit)[400]);
+    for (int weight : {400, 500, 700}) {
+        if (outfit != r.families.end() && outfit->contains(weight))
+            registeredFace((*outfit)[weight]);
+    }
+    registeredIcons();
 }
 
 QList<int> FontLoader::weights(const QString& family)
@@ -213,12 +233,8 @@ QFont FontLoader::font(const QString& family, int weight, double pixelSize)
 
 QFont FontLoader::iconFont(double pixelSize)
 {
-    Registry& r = indexed();
-    if (!r.iconRegistered) {
-        r.iconRegistered = true;
-        r.iconFamily = registerFile(r.iconFile);
-    }
-    QFont f(r.iconFamily.isEmpty() ? QStringLiteral("Material Icons") : registry().iconFamily);
+    const QString family = registeredIcons();
+    QFont f(family.isEmpty() ? QStringLiteral("Material Icons") : family);
     setPixelSizeF(f, pixelSize);
     return f;
 }

@@ -14,8 +14,8 @@ namespace tevilo {
 class FontLoader
 {
 public:
-    // Registers the application's own face, Outfit at weight 400, ahead of
-    // its first use.
+    // Registers the faces the start screen draws with (Outfit at weights
+    // 400, 500 and 700, and the icons) ahead of their first use.
     static void ensureLoaded();
 
     // A font of the family at the given weight (100..900) and pixel size.
