@@ -18,6 +18,7 @@
 #include "screens/home/HomeScreen.h"
 #include "StartupWatch.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -112,13 +113,16 @@ int main(int argc, char** argv)
         reader = reader || std::strcmp(argv[i], "--reader") == 0;
     const double execAt = tevilo::bench::execAt();
     // As the program starts: the font configuration is read beside the
-    // application's start, and Qt's font database beside the window's.
+    // application's start, accessibility is set up once the application is
+    // made, and Qt's font database is built beside the window.
     tevilo::bench::StartupWatch watch("tevilo::HomeScreen");
     StartupMarks marks(execAt, watch);
     marks.mark("main");
     tevilo::host::FontConfigWarmup fonts;
     QApplication app(argc, argv);
     marks.mark("QApplication");
+    (void)QAccessible::isActive();
+    marks.mark("accessibility");
     fonts.readFontDatabase();
     marks.mark("font configuration");
     // The watch goes first, so that the marks' paint timing runs inside the

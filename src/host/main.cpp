@@ -5,6 +5,7 @@
 #include "FontConfigWarmup.h"
 #include "MainAppWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 
@@ -52,6 +53,12 @@ int main(int argc, char** argv)
     // Qt's font database beside the window's.
     tevilo::host::FontConfigWarmup fonts;
     QApplication app(argc, argv);
+    // Accessibility is set up before anything else is made: with no session
+    // bus named, finding one forks the process, and the fork is cheapest, and
+    // so are the copies its pages then cost on their next write, while the
+    // process is small (the start screen's first frame came 4-9 ms sooner
+    // than with accessibility set up by the first widget that asked).
+    (void)QAccessible::isActive();
     QApplication::setWindowIcon(teviloIcon());
     fonts.readFontDatabase();
 
