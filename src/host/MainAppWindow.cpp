@@ -3,10 +3,26 @@
 #include "Engine.h"
 #include "NativePlugins.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QIcon>
 #include <QScreen>
+#include <QWindow>
 
 namespace tevilo::host {
+
+namespace {
+
+// The program's icon in the sizes the desktop asks for; the same pictures are
+// installed into the icon theme.
+QIcon teviloIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/tevilo-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
 
 MainAppWindow::MainAppWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -42,11 +58,28 @@ void MainAppWindow::setVisible(bool visible)
     }
     _shown = true;
     create();
+    // The icon is given once the first frame is out: on X11, giving it
+    // decodes every size and sends them to the server, for the program and
+    // again for the window, 10 ms ahead of the first frame.
+    windowHandle()->installEventFilter(this);
     _pixels.start(this);
     QMainWindow::setVisible(true);
     _pixels.finish();
     // All of it is painted on the first frame.
     update();
+}
+
+bool MainAppWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !_iconGiven && windowHandle()->isExposed()) {
+        // The expose paints the first frame before it returns; the icon
+        // follows it.
+        _iconGiven = true;
+        watched->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [] { QApplication::setWindowIcon(teviloIcon()); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace tevilo::host

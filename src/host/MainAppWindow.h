@@ -23,10 +23,14 @@ public:
 
     void setVisible(bool visible) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     engine::Engine* _engine;
     WindowPixelsWarmup _pixels;
     bool _shown = false;
+    bool _iconGiven = false;
 };
 
 } // namespace tevilo::host

@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -20,16 +19,6 @@ constexpr const char* helpText =
     "\n"
     "  -h, --help     print this text and exit\n"
     "      --version  print the version and exit\n";
-
-// The window's icon in the sizes the desktop asks for; the same pictures are
-// installed into the icon theme.
-QIcon teviloIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/tevilo-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
 
 } // namespace
 
@@ -59,7 +48,6 @@ int main(int argc, char** argv)
     // process is small (the start screen's first frame came 4-9 ms sooner
     // than with accessibility set up by the first widget that asked).
     (void)QAccessible::isActive();
-    QApplication::setWindowIcon(teviloIcon());
     fonts.readFontDatabase();
 
     tevilo::host::MainAppWindow window;

@@ -132,3 +132,17 @@ TEST(MainAppWindow, TheFirstFrameIsWholeThoughThePixelsWereReadiedFirst)
     EXPECT_EQ(first.size(), window.size() * window.devicePixelRatio());
     EXPECT_TRUE(first == again);
 }
+
+// The icon comes once the first frame is out (giving it decodes every size),
+// in every size the desktop may ask for, for the program and its window.
+TEST(MainAppWindow, TakesTheProgramsIconOnceItsFirstFrameIsOut)
+{
+    host::MainAppWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::windowIcon().isNull(), 2000);
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    EXPECT_FALSE(window.windowIcon().pixmap(QSize(32, 32)).isNull());
+}
