@@ -15,10 +15,10 @@
 // frame.
 #include "FontConfigWarmup.h"
 #include "MainAppWindow.h"
+#include "StartUp.h"
 #include "screens/home/HomeScreen.h"
 #include "StartupWatch.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -113,18 +113,15 @@ int main(int argc, char** argv)
         reader = reader || std::strcmp(argv[i], "--reader") == 0;
     const double execAt = tevilo::bench::execAt();
     // As the program starts: the font configuration is read beside the
-    // application's start, accessibility is set up once the application is
-    // made, and Qt's font database is built beside the window.
+    // application's start, then the program's own steps before its window.
     tevilo::bench::StartupWatch watch("tevilo::HomeScreen");
     StartupMarks marks(execAt, watch);
     marks.mark("main");
     tevilo::host::FontConfigWarmup fonts;
     QApplication app(argc, argv);
     marks.mark("QApplication");
-    (void)QAccessible::isActive();
-    marks.mark("accessibility");
-    fonts.readFontDatabase();
-    marks.mark("font configuration");
+    tevilo::host::prepareForWindow(fonts);
+    marks.mark("accessibility and fonts");
     // The watch goes first, so that the marks' paint timing runs inside the
     // frame the watch times.
     app.installEventFilter(&marks);

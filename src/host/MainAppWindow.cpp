@@ -74,16 +74,13 @@ void MainAppWindow::setVisible(bool visible)
     _pixels.start(this);
     QMainWindow::setVisible(true);
     _pixels.finish();
-    // All of it is painted on the first frame.
-    update();
 }
 
 bool MainAppWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !_iconGiven && windowHandle()->isExposed()) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         // The expose paints the first frame before it returns; the icon
-        // follows it.
-        _iconGiven = true;
+        // follows it. The filter is needed no more.
         watched->removeEventFilter(this);
         QMetaObject::invokeMethod(
             this, [] { QApplication::setWindowIcon(teviloIcon()); }, Qt::QueuedConnection);

@@ -30,7 +30,6 @@ private:
     engine::Engine* _engine;
     WindowPixelsWarmup _pixels;
     bool _shown = false;
-    bool _iconGiven = false;
 };
 
 } // namespace tevilo::host

@@ -4,8 +4,8 @@
 #include "EntrypointArguments.h"
 #include "FontConfigWarmup.h"
 #include "MainAppWindow.h"
+#include "StartUp.h"
 
-#include <QAccessible>
 #include <QApplication>
 
 #include <cstdio>
@@ -38,17 +38,10 @@ int main(int argc, char** argv)
     // The desktop entry's name, which Wayland compositors take as the app id
     // to find the window's icon and name.
     QApplication::setDesktopFileName(QStringLiteral(TEVILO_APP_ID));
-    // The font configuration is read beside the application's start, and
-    // Qt's font database beside the window's.
+    // The font configuration is read beside the application's start.
     tevilo::host::FontConfigWarmup fonts;
     QApplication app(argc, argv);
-    // Accessibility is set up before anything else is made: with no session
-    // bus named, finding one forks the process, and the fork is cheapest, and
-    // so are the copies its pages then cost on their next write, while the
-    // process is small (the start screen's first frame came 4-9 ms sooner
-    // than with accessibility set up by the first widget that asked).
-    (void)QAccessible::isActive();
-    fonts.readFontDatabase();
+    tevilo::host::prepareForWindow(fonts);
 
     tevilo::host::MainAppWindow window;
     window.show();
