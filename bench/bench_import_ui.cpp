@@ -2,7 +2,7 @@
 // about 10 MB (a UTF-8 text it writes itself, and any further files named on
 // the command line, such as an EPUB or a PDF), while a 5 ms precise timer
 // beats on the UI thread. Reports the longest gap between beats from the
-// drop until the preview has been painted, the median of three imports of
+// drop until the preview has been painted, the median of five imports of
 // each file (targets: under half a frame, 8 ms, on a quiet machine, and under
 // a frame, 16 ms, with BENCH_BUSY set while a CPU-bound process runs beside
 // it), the reference gap of the same heartbeat on the idle screen, and the
@@ -186,7 +186,7 @@ Import importOnce(TimedApplication& app, tevilo::HomeScreen& home, const QString
 }
 
 // Imports of each file, and idle windows of the reference.
-constexpr int kImports = 3;
+constexpr int kImports = 5;
 
 double median(std::vector<double> v)
 {
@@ -309,7 +309,7 @@ int main(int argc, char** argv)
     }
     waitMs(app, 300);
 
-    // Reference: the same heartbeat on the idle screen, three windows of a
+    // Reference: the same heartbeat on the idle screen, five windows of a
     // second each. This machine's own pauses (the host taking the CPU away)
     // show here as they do during an import.
     std::vector<double> idleGaps;
@@ -332,9 +332,11 @@ int main(int argc, char** argv)
                 "(median of %d; longest %.2f ms)\n",
                 load, idleGap, kImports, *std::max_element(idleGaps.begin(), idleGaps.end()));
     for (const QString& path : files) {
-        // Each file is imported three times and the median of the longest
-        // gaps is the figure: a pause of the machine's own lands in one
-        // import, a step of the import's own in every one.
+        // Each file is imported five times and the median of the longest
+        // gaps is the figure: a pause of the machine's own lands in one or
+        // two imports (with three, two of them once took a quiet EPUB import
+        // to 8.0 ms, the UI thread waiting 6.8 ms in all for a CPU), a step
+        // of the import's own in every one.
         std::vector<double> gaps;
         bool loaded = true;
         Import worst;
