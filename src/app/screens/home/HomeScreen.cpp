@@ -195,8 +195,9 @@ private:
     QFuture<std::array<Disc, 2>> _ahead;
 };
 
-HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent)
+HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent, std::chrono::milliseconds extractionPause)
     : QWidget(parent)
+    , _extractionPause(extractionPause)
     , _backdrop(std::make_unique<Backdrop>())
 {
     _backdrop->prepareDiscs(discColours(), devicePixelRatioF());
@@ -469,7 +470,7 @@ void HomeScreen::runImport(const PickedFile& file)
         }
         _revealImport(std::move(result));
     });
-    watcher->setFuture(importDocument(file, this));
+    watcher->setFuture(importDocument(file, this, _extractionPause));
 }
 
 namespace {

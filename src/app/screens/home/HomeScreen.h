@@ -5,7 +5,10 @@
 #include <QString>
 #include <QWidget>
 
+#include "intake/DocumentImport.h"
 #include "intake/PickedFile.h"
+
+#include <chrono>
 
 #include <memory>
 #include <optional>
@@ -53,8 +56,11 @@ class HomeScreen : public QWidget
 {
     Q_OBJECT
 public:
-    // `bookAsset` names the default text among the packaged assets.
-    explicit HomeScreen(const QString& bookAsset = defaultBookAsset(), QWidget* parent = nullptr);
+    // `bookAsset` names the default text among the packaged assets;
+    // `extractionPause` is the wait between the sniffing and the extraction
+    // of an import (tests hold an import in it with a long one).
+    explicit HomeScreen(const QString& bookAsset = defaultBookAsset(), QWidget* parent = nullptr,
+                        std::chrono::milliseconds extractionPause = kExtractionPause);
     ~HomeScreen() override;
 
     const HomeScreenState& state() const { return _state; }
@@ -141,6 +147,7 @@ private:
     QWidget* _overlay = nullptr;
     bool _settingField = false;
     QString _bookAsset; // the default text, until its load begins
+    std::chrono::milliseconds _extractionPause;
     // The gradient's row and the discs, kept between repaints.
     class Backdrop;
     std::unique_ptr<Backdrop> _backdrop;
