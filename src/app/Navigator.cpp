@@ -1,7 +1,6 @@
 #include "Navigator.h"
 
 #include "components/Animations.h"
-#include "components/Chores.h"
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
@@ -9,7 +8,26 @@
 
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace tevilo {
+
+namespace {
+
+// After a screen has come or gone, what its change let go (a fading screen's
+// picture, a word list's first buffers) lies among blocks still in use, where
+// the allocator keeps it; it is handed back to the system.
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 
 Navigator::Navigator(QWidget* parent)
     : QWidget(parent)
@@ -130,7 +148,7 @@ void Navigator::remove(QWidget* screen)
         screen->hide();
         screen->deleteLater();
         // Once the screen is gone, after this turn of the event loop.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { returnFreedMemory(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &returnFreedMemory, Qt::QueuedConnection);
     });
     // Input goes to the screen below at once.
     screen->setAttribute(Qt::WA_TransparentForMouseEvents);

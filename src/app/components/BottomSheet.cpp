@@ -143,7 +143,7 @@ void BottomSheet::panelPress(QMouseEvent* event)
     _dragStartY = event->position().y() + _dragOffset;
     _lastY = event->position().y();
     _speed = 0.0;
-    _lastMove.start();
+    _lastMoveAt = event->timestamp();
 }
 
 void BottomSheet::panelMove(QMouseEvent* event)
@@ -151,7 +151,10 @@ void BottomSheet::panelMove(QMouseEvent* event)
     if (!_dragging)
         return;
     const double y = event->position().y();
-    const double dt = std::max<qint64>(1, _lastMove.restart()) / 1000.0;
+    // The speed between the events' own times, when the pointer moved, not
+    // when the events happened to be handled.
+    const double dt = double(std::max<qint64>(1, qint64(event->timestamp() - _lastMoveAt))) / 1000.0;
+    _lastMoveAt = event->timestamp();
     _speed = (y - _lastY) / dt;
     _lastY = y;
     _dragOffset = std::max(0.0, y - _dragStartY);
@@ -164,7 +167,7 @@ void BottomSheet::panelRelease(QMouseEvent* event)
         return;
     if (event->position().y() != _lastY)
         panelMove(event);
-    else if (_lastMove.elapsed() > 100)
+    else if (qint64(event->timestamp() - _lastMoveAt) > 100)
         _speed = 0.0;   // the finger rested before it let go: no flick
     _dragging = false;
     const double h = _sheetHeight();

@@ -3,7 +3,6 @@
 #include "components/ModalOverlay.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 
 #include <functional>
 
@@ -68,7 +67,7 @@ private:
     double _dragOffset = 0.0;
     double _lastY = 0.0;
     double _speed = 0.0;
-    QElapsedTimer _lastMove;
+    quint64 _lastMoveAt = 0; // the last press or move, by the event's time in ms
     bool _dragging = false;
 };
 

@@ -1,15 +1,11 @@
 #include "components/GlassContainer.h"
 
 #include "components/BoxBlur.h"
-#include "components/Chores.h"
-#include "components/PaintBands.h"
 
 #include <QChildEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QFutureWatcher>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -17,30 +13,10 @@
 #include <cstdint>
 #include <utility>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace tevilo {
 
 namespace {
-
-// Set while any panel renders what lies beneath it. Rendering sends paint
-// events to the widgets beneath; were a panel to take those for changes, two
-// panels that see each other's backdrop would invalidate each other forever.
-int g_capturing = 0;
-
-// Every live panel, so that each can tell which repaints beneath it are
-// other panels refreshing themselves.
-QList<const GlassContainer*> g_panels;
-
-struct CaptureGuard
-{
-    CaptureGuard() { ++g_capturing; }
-    ~CaptureGuard() { --g_capturing; }
-    CaptureGuard(const CaptureGuard&) = delete;
-    CaptureGuard& operator=(const CaptureGuard&) = delete;
-};
 
 QMargins rounded(const QMarginsF& m)
 {
@@ -93,9 +69,6 @@ QList<QWidget*> ancestors(const QWidget* w)
     return out;
 }
 
-// Images from this size on are worth asking the system for in one piece.
-constexpr std::size_t kPrefaultFrom = 64 * 1024;
-
 // The radii, none below zero, shrunk in proportion where two neighbouring
 // corners would overlap along a side, as CSS does.
 CornerRadii fittedRadii(const QRectF& r, const CornerRadii& radii)
@@ -134,115 +107,11 @@ QRegion cornerSquares(const QRect& rect, const CornerRadii& radii)
 
 } // namespace
 
-GlassContainer::Block::Block(std::size_t bytes, bool now)
-{
-#ifdef __linux__
-    // Memory wanted now is handed over with all its pages in place: one call
-    // into the system instead of a fault on every page's first write, which
-    // halves what a fresh image costs the frame that first draws into it.
-    if (now && bytes >= kPrefaultFrom) {
-        void* raw = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (raw != MAP_FAILED) {
-            _data = static_cast<uchar*>(raw);
-            _mapped = bytes;
-            return;
-        }
-    }
-#endif
-    _data = new uchar[bytes];
-}
-
-GlassContainer::Block::~Block()
-{
-#ifdef __linux__
-    if (_mapped > 0) {
-        munmap(_data, _mapped);
-        return;
-    }
-#endif
-    delete[] _data;
-}
-
-GlassContainer::Block::Block(Block&& other) noexcept
-    : _data(std::exchange(other._data, nullptr))
-    , _mapped(std::exchange(other._mapped, 0))
-{
-}
-
-GlassContainer::Block& GlassContainer::Block::operator=(Block&& other) noexcept
-{
-    if (this != &other) {
-        Block gone(std::move(*this));
-        _data = std::exchange(other._data, nullptr);
-        _mapped = std::exchange(other._mapped, 0);
-    }
-    return *this;
-}
-
-// An image over memory the panel keeps: a new image of a few megabytes
-// would come in fresh pages from the system, and faulting them in costs more
-// than capturing and blurring into them. The memory only ever grows, into
-// the spare when one large enough is ready.
-QImage GlassContainer::imageOn(Memory& memory, QSize size, qreal dpr)
-{
-    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
-    if (memory.size < bytes) {
-        if (memory.spareSize >= bytes) {
-            memory.data = std::move(memory.spare);
-            memory.size = memory.spareSize;
-        } else {
-            memory.data = Block(bytes, true);
-            memory.size = bytes;
-        }
-        memory.spare.reset();
-        memory.spareSize = memory.spareComing = 0;
-    }
-    QImage img(memory.data.get(), size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(dpr);
-    return img;
-}
-
-void GlassContainer::reserveForHeight(int height)
-{
-    const qreal dpr = devicePixelRatioF();
-    const int margin = int(std::ceil(3.0 * std::max(0.0, _params.blur)));
-    const QSize capture = (QSizeF(QSize(width() + 2 * margin, height + 2 * margin)) * dpr).toSize();
-    const auto bytesOf = [](QSize s) {
-        return std::size_t(std::max(0, s.width())) * std::size_t(std::max(0, s.height())) * 4;
-    };
-    for (Memory* m : {&_cacheMemory, &_backdropMemory}) {
-        // The backdrop is kept at the blur's reduced size.
-        const std::size_t bytes =
-            bytesOf(m == &_cacheMemory ? capture : BoxBlur::smallSize(capture, _params.blur * dpr));
-        if (m->size >= bytes || m->spareSize >= bytes || m->spareComing >= bytes)
-            continue;
-        // Written once on a worker, page by page: the UI thread takes the
-        // memory over with every page in place.
-        m->spareComing = bytes;
-        auto* watcher = new QFutureWatcher<std::shared_ptr<Block>>(this);
-        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, m, bytes] {
-            watcher->deleteLater();
-            if (m->spareComing != bytes || watcher->future().resultCount() == 0)
-                return;
-            m->spare = std::move(*watcher->future().result());
-            m->spareSize = bytes;
-            m->spareComing = 0;
-            if (!isReserving())
-                Q_EMIT reserved();
-        });
-        watcher->setFuture(runChore([bytes] {
-            auto block = std::make_shared<Block>(bytes, false);
-            writeEveryPage(block->get(), bytes);
-            return block;
-        }));
-    }
-}
 
 GlassContainer::GlassContainer(const Params& params, QWidget* parent)
     : QWidget(parent)
     , _params(params)
 {
-    g_panels.append(this);
     // A layout, rather than hand placement, so that the child's size policy,
     // limits and height-for-width reach the panel's own size hints.
     auto* layout = new QVBoxLayout(this);
@@ -276,7 +145,6 @@ void GlassContainer::_clipChild()
 
 GlassContainer::~GlassContainer()
 {
-    g_panels.removeOne(this);
     _unwatch();
 }
 
@@ -368,9 +236,10 @@ QPoint GlassContainer::_parentOrigin() const
 
 QImage GlassContainer::_captureBackdrop(const QRect& capture, qreal dpr)
 {
-    CaptureGuard guard;
+    _capturing = true;
     ++_captures;
-    QImage img = imageOn(_cacheMemory, (QSizeF(capture.size()) * dpr).toSize(), dpr);
+    QImage img((QSizeF(capture.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
     QWidget* win = window();
     QPainter p(&img);
@@ -405,6 +274,7 @@ QImage GlassContainer::_captureBackdrop(const QRect& capture, qreal dpr)
         }
     }
     p.end();
+    _capturing = false;
     return img;
 }
 
@@ -419,15 +289,14 @@ void GlassContainer::_ensureBackdrop(qreal dpr)
                           && _backdropParentOrigin == _parentOrigin() && _backdropRect.contains(capture);
     if (!reusable) {
         _backdropRect = _movedSinceCompose ? _travelRect(capture) : capture;
-        // The capture goes into the look's memory, which is drawn afresh
-        // just below; the blur into the backdrop's.
         _cache = QImage();
         _backdrop = QImage();
         const QImage captured = _captureBackdrop(_backdropRect, dpr);
         // Kept at the blur's reduced size: only the part the panel shows is
         // enlarged, straight into the look, and no full-size copy of the blur
         // is ever written.
-        _backdrop = imageOn(_backdropMemory, BoxBlur::smallSize(captured.size(), _params.blur * dpr), dpr);
+        _backdrop = QImage(BoxBlur::smallSize(captured.size(), _params.blur * dpr), QImage::Format_ARGB32_Premultiplied);
+        _backdrop.setDevicePixelRatio(dpr);
         BoxBlur::blurSmallInto(captured, _params.blur * dpr, _backdrop);
         _backdropPixels = captured.size();
         _backdropDpr = dpr;
@@ -443,8 +312,8 @@ void GlassContainer::_composeCache(qreal dpr)
     const QRect capture = _captureRect();
     const QPoint panelOnWindow = mapTo(window(), QPoint(0, 0));
 
-    _cache = QImage();
-    QImage out = imageOn(_cacheMemory, (QSizeF(size()) * dpr).toSize(), dpr);
+    QImage out((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(dpr);
     // The blurred backdrop's pixels under the panel; where the panel reaches
     // past the window, nothing was captured and it stays clear.
     const QPointF offset = QPointF(panelOnWindow - _backdropRect.topLeft()) * dpr;
@@ -469,7 +338,7 @@ void GlassContainer::_composeCache(qreal dpr)
     p.fillPath(outline, tintColor());
     p.setClipping(false);
     for (const QRect& r : inside)
-        fillInBands(p, r, tintColor());
+        p.fillRect(r, tintColor());
 
     // The hairline lies wholly inside the edge: its centre line runs half a
     // pixel in, with each radius shrunk by the same half pixel.
@@ -491,7 +360,7 @@ void GlassContainer::_composeCache(qreal dpr)
                             QRect(width() - 1, 1, 1, height() - 2)};
     for (const QRect& side : sides) {
         for (const QRect& r : QRegion(side) - corners)
-            fillInBands(p, r, hairline);
+            p.fillRect(r, hairline);
     }
     p.end();
 
@@ -507,29 +376,6 @@ bool GlassContainer::_lookIsStale(qreal dpr) const
 {
     return _cache.isNull() || _cacheSize != size() || _cacheDpr != dpr || _cacheGeneration != _generation
            || _cacheWindowRect != _captureRect();
-}
-
-void GlassContainer::prepareBackdrop()
-{
-    _prepare(false);
-}
-
-void GlassContainer::prepareLook()
-{
-    _prepare(true);
-}
-
-void GlassContainer::_prepare(bool wholeLook)
-{
-    if (!isVisible() || width() <= 0 || height() <= 0)
-        return;
-    const qreal dpr = devicePixelRatioF();
-    if (!_lookIsStale(dpr))
-        return;
-    if (wholeLook)
-        _composeCache(dpr);
-    else
-        _ensureBackdrop(dpr);
 }
 
 void GlassContainer::paintEvent(QPaintEvent*)
@@ -637,7 +483,7 @@ void GlassContainer::_watchBeneath()
 
 bool GlassContainer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (g_capturing > 0)
+    if (event->type() == QEvent::Paint && _windowIsCapturing())
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w)
@@ -712,6 +558,12 @@ bool GlassContainer::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+bool GlassContainer::_windowIsCapturing() const
+{
+    const QList<GlassContainer*> panels = window()->findChildren<GlassContainer*>();
+    return std::any_of(panels.begin(), panels.end(), [](const GlassContainer* panel) { return panel->_capturing; });
+}
+
 void GlassContainer::_onBeneathPainted(QWidget* widget, const QRegion& region)
 {
     // Two panels that lie in each other's backdrop would otherwise take turns
@@ -730,8 +582,8 @@ void GlassContainer::_onBeneathPainted(QWidget* widget, const QRegion& region)
     // paints a frame's changes together, so a paint event that reaches the
     // panel may carry another widget's change far away.
     QRegion changed = onWindow - _vacated - _uncovered;
-    for (const GlassContainer* panel : std::as_const(g_panels)) {
-        if (panel->window() == win && panel->isVisible())
+    for (const GlassContainer* panel : win->findChildren<GlassContainer*>()) {
+        if (panel->isVisible())
             changed -= QRect(panel->mapTo(win, QPoint(0, 0)), panel->size());
     }
     if (!changed.intersects(_captureRect())) {

@@ -10,12 +10,6 @@
 #include <QRegion>
 #include <QWidget>
 
-#include <cstddef>
-#include <memory>
-#include <vector>
-
-class QTimer;
-
 namespace tevilo {
 
 // Four circular corner radii in logical pixels; 0 gives a square corner.
@@ -82,32 +76,12 @@ public:
     // are.
     void setSteadyBackdrop(bool steady);
 
-    // Captures, blurs and draws the panel's look now, if the next paint would
-    // have to: a step of the UI thread's own rather than part of the frame
-    // that shows the panel. prepareBackdrop() does the first half alone
-    // (the capture and the blur), for callers that split it further.
-    void prepareLook();
-    void prepareBackdrop();
-
-    // Makes room, on a worker, for capturing the panel at up to `height` (at
-    // its present width):
-    // memory the system hands out for the first time costs the frame that
-    // first writes to it more than the capture and the blur together. Call
-    // it ahead of a change that will make the panel taller, or ahead of
-    // showing a new panel. reserved() tells when the room is ready.
-    void reserveForHeight(int height);
-    bool isReserving() const { return _cacheMemory.spareComing > 0 || _backdropMemory.spareComing > 0; }
-
     // For benchmarks and tests: how often the backdrop has been captured.
     int captureCount() const { return _captures; }
 
     // A rounded rectangle with a radius per corner; radii that do not fit are
     // shrunk in proportion, as CSS does.
     static QPainterPath roundedPath(const QRectF& rect, const CornerRadii& radii);
-
-Q_SIGNALS:
-    // The room that reserveForHeight() asked for is ready.
-    void reserved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -119,7 +93,11 @@ protected:
 
 private:
     bool _lookIsStale(qreal dpr) const;
-    void _prepare(bool wholeLook);
+    // Whether some panel of this window is capturing its backdrop: the
+    // capture sends paint events to the widgets beneath, which are then no
+    // change to anyone. Two panels that see each other's backdrop would
+    // otherwise invalidate each other for ever.
+    bool _windowIsCapturing() const;
     QRect _captureRect() const; // in window coordinates, inside the window
     QRect _travelRect(const QRect& capture) const;
     QPoint _parentOrigin() const;
@@ -169,44 +147,6 @@ private:
     // which is no change to them either.
     QRegion _uncovered;
 
-    // A block of memory for an image; one wanted `now` comes with its pages
-    // already in place, since their first writes would fault one by one.
-    class Block
-    {
-    public:
-        Block() = default;
-        Block(std::size_t bytes, bool now);
-        ~Block();
-        Block(Block&& other) noexcept;
-        Block& operator=(Block&& other) noexcept;
-        Block(const Block&) = delete;
-        Block& operator=(const Block&) = delete;
-        uchar* get() const { return _data; }
-        void reset() { *this = Block(); }
-
-    private:
-        uchar* _data = nullptr;
-        std::size_t _mapped = 0; // 0 for memory from new[]
-    };
-
-    // Memory that only ever grows, with room made ahead of time in `spare`:
-    // each of its pages written once, so that taking it over costs no page
-    // faults.
-    struct Memory
-    {
-        Block data;
-        std::size_t size = 0;
-        Block spare; // written once on a worker, every page in place
-        std::size_t spareSize = 0;
-        std::size_t spareComing = 0; // the size of a spare still being made
-    };
-    static QImage imageOn(Memory& memory, QSize size, qreal dpr);
-
-    // The memory that _cache and _backdrop lie in, kept between captures;
-    // a capture is made in the cache's memory before the look is drawn.
-    Memory _cacheMemory;
-    Memory _backdropMemory;
-
     QList<QPointer<QWidget>> _watched;
     QList<QPointer<QWidget>> _watchedAbove;
     // Where each widget above stands on the window while shown, for when it
@@ -215,6 +155,7 @@ private:
     // The widgets stacked beneath, to be told apart as they are destroyed.
     QList<const QObject*> _belowIds;
     int _captures = 0;
+    bool _capturing = false;
     bool _steadyBackdrop = false;
 };
 

@@ -1,14 +1,11 @@
 #include "components/GlowText.h"
 
 #include "components/BoxBlur.h"
-#include "components/Chores.h"
-#include "theme/FontLoader.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
-#include <utility>
 
 namespace tevilo {
 
@@ -45,54 +42,28 @@ QSize GlowText::minimumSizeHint() const
     return sizeHint();
 }
 
-GlowText::Glow GlowText::renderGlow(const Params& params, const QFont& font, QSizeF text, int margin, qreal dpr)
-{
-    const QSizeF box(text.width() + 2 * margin, text.height() + 2 * margin);
-    Glow glow;
-    glow.dpr = dpr;
-    glow.letters = QImage((box * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    glow.letters.setDevicePixelRatio(dpr);
-    glow.letters.fill(Qt::transparent);
-    {
-        QPainter p(&glow.letters);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setFont(font);
-        p.setPen(params.glowColor);
-        p.drawText(QPointF(margin, margin + QFontMetricsF(font).ascent()), params.text);
-    }
-    const double sigma = sigmaForRadius(params.blurRadius) * dpr;
-    glow.blurred = QImage(BoxBlur::smallSize(glow.letters.size(), sigma), QImage::Format_ARGB32_Premultiplied);
-    BoxBlur::blurSmallInto(glow.letters, sigma, glow.blurred);
-    return glow;
-}
-
-void GlowText::prepareGlow()
-{
-    if (_params.text.isEmpty())
-        return;
-    QFont font = FontLoader::unsharedCopy(_font);
-    if (font != _font)
-        return; // not one a description carries whole: drawn at the first paint
-    // The params go without their font, which the UI thread's shares.
-    Params params = _params;
-    params.font = QFont();
-    _ahead = runChore([params = std::move(params), font = std::move(font), text = _textSize(), margin = glowMargin(),
-                       dpr = devicePixelRatioF()] { return renderGlow(params, font, text, margin, dpr); });
-}
-
 void GlowText::_renderGlow(qreal dpr)
 {
-    // The glow rendered ahead, when it is ready by the first paint.
-    Glow glow = takeIfReady(_ahead).value_or(Glow());
-    if (glow.dpr != dpr) {
-        ++_renders;
-        glow = renderGlow(_params, _font, _textSize(), glowMargin(), dpr);
+    ++_renders;
+    // The letters in the glow colour, at full size; their blur is kept small,
+    // and the full-size image becomes the look, which the blur is enlarged
+    // into and the white letters drawn over.
+    const int margin = glowMargin();
+    const QSizeF text = _textSize();
+    const QSizeF box(text.width() + 2 * margin, text.height() + 2 * margin);
+    _look = QImage((box * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    _look.setDevicePixelRatio(dpr);
+    _look.fill(Qt::transparent);
+    {
+        QPainter p(&_look);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(_font);
+        p.setPen(_params.glowColor);
+        p.drawText(QPointF(margin, margin + QFontMetricsF(_font).ascent()), _params.text);
     }
-    // Kept small; the full-size image the letters were drawn in becomes the
-    // look, so no second full-size image is made, whose fresh memory the
-    // first frame would pay for.
-    _blurred = std::move(glow.blurred);
-    _look = std::move(glow.letters);
+    const double sigma = sigmaForRadius(_params.blurRadius) * dpr;
+    _blurred = QImage(BoxBlur::smallSize(_look.size(), sigma), QImage::Format_ARGB32_Premultiplied);
+    BoxBlur::blurSmallInto(_look, sigma, _blurred);
     _glowDpr = dpr;
     _lettersAt = QPointF(-1, -1); // the look holds the glow's letters, not the white ones
 }

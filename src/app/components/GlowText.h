@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFuture>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -50,29 +49,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // Renders and blurs the glow ahead, as a chore, for the widget's present
-    // pixel ratio: the first paint takes it when it is ready by then, and
-    // renders the glow itself otherwise.
-    void prepareGlow();
-
-    // For tests: how often the glow has been rendered and blurred at a paint
-    // (not ahead).
+    // For tests: how often the glow has been rendered and blurred.
     int glowRenders() const { return _renders; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The glow's two images: the letters drawn in the glow colour, at full
-    // size, and their blur, kept small.
-    struct Glow
-    {
-        QImage letters;
-        QImage blurred;
-        qreal dpr = 0.0;
-    };
-    static Glow renderGlow(const Params& params, const QFont& font, QSizeF text, int margin, qreal dpr);
-
     QSizeF _textSize() const;
     void _renderGlow(qreal dpr);
     // The glow with the letters at `letters` in it.
@@ -89,7 +72,6 @@ private:
     QImage _look;
     QPointF _lettersAt;
     int _renders = 0;
-    QFuture<Glow> _ahead;
 };
 
 } // namespace tevilo

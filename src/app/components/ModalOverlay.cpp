@@ -2,7 +2,6 @@
 
 #include "components/Animations.h"
 #include "components/FocusRing.h"
-#include "components/PaintBands.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -179,7 +178,7 @@ void ModalOverlay::paintEvent(QPaintEvent*)
     QColor barrier(0, 0, 0);
     barrier.setAlphaF(float(barrierAlpha * presence()));
     QPainter p(this);
-    fillInBands(p, rect(), barrier);
+    p.fillRect(rect(), barrier);
 }
 
 void ModalOverlay::mousePressEvent(QMouseEvent* event)

@@ -1,7 +1,6 @@
 #include "components/TextIconButton.h"
 
 #include "components/ButtonKeys.h"
-#include "components/Chores.h"
 #include "components/FocusRing.h"
 #include "theme/FontLoader.h"
 #include "theme/Theme.h"
@@ -49,54 +48,28 @@ QSize TextIconButton::sizeHint() const
     return {int(std::ceil(w)), kHeight};
 }
 
-QImage TextIconButton::drawLabel(QSize size, qreal dpr, QColor colour, const QString& text, char16_t icon,
-                                 const QFont& iconFont, const QFont& labelFont)
-{
-    QImage label(size * dpr, QImage::Format_ARGB32_Premultiplied);
-    label.setDevicePixelRatio(dpr);
-    label.fill(Qt::transparent);
-    QPainter p(&label);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(colour);
-    const double h = size.height();
-    double x = kPadStart;
-    if (icon) {
-        p.setFont(iconFont);
-        p.drawText(QRectF(x, 0, kIcon, h), Qt::AlignCenter, QString(QChar(icon)));
-        x += kIcon + kGap;
-    }
-    p.setFont(labelFont);
-    p.drawText(QRectF(x, 0, size.width() - x, h), Qt::AlignVCenter | Qt::AlignLeft, text);
-    return label;
-}
-
-void TextIconButton::prepareLabel()
-{
-    QFont iconFont = FontLoader::unsharedCopy(_iconFont);
-    QFont labelFont = FontLoader::unsharedCopy(_labelFont);
-    if (iconFont != _iconFont || labelFont != _labelFont)
-        return; // not fonts a description carries whole: drawn at the first paint
-    _label = QImage();
-    _labelColour = _labelColourNow();
-    _labelText = text();
-    _ahead = runChore([size = sizeHint(), dpr = devicePixelRatioF(), colour = _labelColour, text = _labelText, icon = _icon,
-                       iconFont = std::move(iconFont), labelFont = std::move(labelFont)] {
-        return drawLabel(size, dpr, colour, text, icon, iconFont, labelFont);
-    });
-}
-
 const QImage& TextIconButton::_labelImage(QColor colour, qreal dpr)
 {
     const QSize pixels = size() * dpr;
-    const bool same = _labelColour == colour && _labelText == text();
-    // The label drawn ahead, when it is ready by the first paint.
-    if (auto ready = takeIfReady(_ahead); ready && same)
-        _label = std::move(*ready);
-    if (_label.size() == pixels && _label.devicePixelRatio() == dpr && same)
+    if (_label.size() == pixels && _label.devicePixelRatio() == dpr && _labelColour == colour && _labelText == text())
         return _label;
     _labelColour = colour;
     _labelText = text();
-    _label = drawLabel(size(), dpr, colour, _labelText, _icon, _iconFont, _labelFont);
+    _label = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    _label.setDevicePixelRatio(dpr);
+    _label.fill(Qt::transparent);
+    QPainter p(&_label);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(colour);
+    const double h = height();
+    double x = kPadStart;
+    if (_icon) {
+        p.setFont(_iconFont);
+        p.drawText(QRectF(x, 0, kIcon, h), Qt::AlignCenter, QString(QChar(_icon)));
+        x += kIcon + kGap;
+    }
+    p.setFont(_labelFont);
+    p.drawText(QRectF(x, 0, width() - x, h), Qt::AlignVCenter | Qt::AlignLeft, _labelText);
     return _label;
 }
 

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
-#include <QFuture>
 #include <QImage>
 
 namespace tevilo {
@@ -21,10 +20,6 @@ public:
 
     void setForeground(QColor c);
     QSize sizeHint() const override;
-    // Draws the icon and the label ahead, as a chore, at the size hint and in
-    // the colour the button shows now: the first paint takes them when they
-    // are ready and still fit, and draws them itself otherwise.
-    void prepareLabel();
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
@@ -37,8 +32,6 @@ protected:
 private:
     // The icon and the label in `colour`, at this size and pixel ratio.
     const QImage& _labelImage(QColor colour, qreal dpr);
-    static QImage drawLabel(QSize size, qreal dpr, QColor colour, const QString& text, char16_t icon,
-                            const QFont& iconFont, const QFont& labelFont);
     // The colour the icon and the label are drawn in: dimmed when disabled.
     QColor _labelColourNow() const;
 
@@ -49,7 +42,6 @@ private:
     QImage _label;
     QColor _labelColour;
     QString _labelText;
-    QFuture<QImage> _ahead; // drawn ahead in _labelColour for _labelText
 };
 
 } // namespace tevilo

@@ -156,19 +156,6 @@ void FontLoader::setPixelSizeF(QFont& font, double pixelSize)
         font.setPointSizeF(pixelSize * 72.0 / fontDpi());
 }
 
-QFont FontLoader::unsharedCopy(const QFont& font)
-{
-    // Its description holds all but the hinting and the kerning; what the
-    // font leaves unset still comes from the font it is drawn beside (the
-    // application's, on an image), as the original's does.
-    QFont copy;
-    copy.fromString(font.toString());
-    copy.setHintingPreference(font.hintingPreference());
-    copy.setKerning(font.kerning());
-    copy.setResolveMask(font.resolveMask());
-    return copy;
-}
-
 void FontLoader::ensureLoaded()
 {
     // Registering a face empties the thread's cache of looked-up fonts, so

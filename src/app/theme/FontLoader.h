@@ -34,11 +34,6 @@ public:
 
     // Sets a size in logical pixels that may have a fraction.
     static void setPixelSizeF(QFont& font, double pixelSize);
-
-    // The same font, sharing nothing with `font`, to be handed to another
-    // thread: a plain copy shares the font's per-thread state (the engines it
-    // has looked up) with the thread it came from.
-    static QFont unsharedCopy(const QFont& font);
 };
 
 namespace icons {

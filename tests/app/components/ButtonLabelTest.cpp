@@ -1,7 +1,6 @@
 // The buttons draw their labels once and copy them at every paint; whatever
 // a user can change afterwards must show. After each change, a button that
 // has already painted looks exactly like a new one made in that state.
-#include "components/Chores.h"
 #include "components/RaisedButton.h"
 #include "components/TextIconButton.h"
 #include "ControlTestSupport.h"
@@ -120,38 +119,3 @@ TEST(ButtonLabels, RaisedButtonShowsEveryChangeAfterItsFirstPaint)
     expectChangesShow(make, changes);
 }
 
-TEST(ButtonLabels, ATextIconButtonLabelledAheadLooksAsOneLabelledAtPaint)
-{
-    // Drawn ahead at the size hint; whatever changed before the first paint
-    // must show all the same. What the button's fonts leave unset comes from
-    // the application's font, on the worker too.
-    const QFont appFont = QApplication::font();
-    QFont capitals = appFont;
-    capitals.setCapitalization(QFont::AllUppercase);
-    capitals.setWordSpacing(9.0);
-    const std::vector<Change> cases = {
-        {"unchanged", [](QAbstractButton*) {}},
-        {"in capitals", [](QAbstractButton*) {}},
-        {"new label", [](QAbstractButton* b) { b->setText(QStringLiteral("Import again")); }},
-        {"disabled", [](QAbstractButton* b) { b->setEnabled(false); }},
-        {"wider", [](QAbstractButton* b) { b->resize(b->width() + 31, b->height()); }},
-    };
-    for (const Change& change : cases) {
-        SCOPED_TRACE(change.name);
-        QApplication::setFont(std::string_view(change.name) == "in capitals" ? capitals : appFont);
-        BlackHost ahead, atPaint;
-        std::vector<QAbstractButton*> buttons;
-        for (BlackHost* host : {&ahead, &atPaint}) {
-            host->resize(300, 80);
-            auto* b = new tevilo::TextIconButton(tevilo::icons::uploadFile, QStringLiteral("Import"), Qt::white, host);
-            b->setGeometry(QRect(QPoint(10, 10), b->sizeHint()));
-            buttons.push_back(b);
-        }
-        static_cast<tevilo::TextIconButton*>(buttons[0])->prepareLabel();
-        ASSERT_TRUE(tevilo::waitForChores(5000));
-        for (QAbstractButton* b : buttons)
-            change.apply(b);
-        EXPECT_EQ(ahead.grab().toImage(), atPaint.grab().toImage());
-    }
-    QApplication::setFont(appFont);
-}

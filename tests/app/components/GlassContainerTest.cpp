@@ -297,12 +297,14 @@ protected:
         settle();
     }
 
-    // Lets every pending repaint happen; long enough for a repaint that
-    // retriggers itself to show up as a rising count.
+    // Lets every pending repaint happen, several rounds over, so that a
+    // repaint that asks for another shows up as a rising count.
     static void settle()
     {
-        for (int i = 0; i < 10; ++i)
-            QTest::qWait(20);
+        for (int i = 0; i < 10; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
     }
 
     int captures() const { return panel->captureCount(); }
@@ -386,26 +388,6 @@ TEST_F(GlassCache, WhatComesAndGoesAboveThePanelIsNoChangeBeneathIt)
     EXPECT_EQ(captures(), before + 1);
 }
 
-TEST_F(GlassCache, GrowingIntoReservedMemoryLooksAsACaptureInFreshMemory)
-{
-    child->hide(); // the glass alone, to compare with a panel without one
-    panel->reserveForHeight(260);
-    settle(); // the room is made while nothing else happens
-    panel->setGeometry(100, 20, 200, 260);
-    settle();
-    const QImage grown = panel->grab().toImage();
-
-    // The same panel made afresh at that size.
-    GlassContainer::Params p = panel->params();
-    p.child = nullptr;
-    auto* fresh = new GlassContainer(p, parent.get());
-    fresh->stackUnder(panel);
-    fresh->setGeometry(panel->geometry());
-    settle();
-    EXPECT_EQ(grown, fresh->grab().toImage());
-    delete fresh;
-}
-
 TEST_F(GlassCache, TwoPanelsInEachOthersBackdropDoNotWakeEachOther)
 {
     auto* other = new GlassContainer(params(Qt::black, CornerRadii::all(20), 10.0), parent.get());
@@ -456,7 +438,7 @@ TEST_F(GlassCache, ASlideCapturesOnceAndEveryStepShowsWhatLiesBeneathIt)
     const int before = captures();
     for (int y : path) {
         panel->move(100, y);
-        QTest::qWait(20);
+        settle();
         steps.push_back(panel->grab().toImage());
     }
     settle();

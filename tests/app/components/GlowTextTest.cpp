@@ -1,6 +1,5 @@
 #include "components/GlowText.h"
 
-#include "components/Chores.h"
 #include "theme/FontLoader.h"
 
 #include <QPainter>
@@ -98,24 +97,4 @@ TEST(GlowText, LettersFollowTheWidthBetweenPixels)
     EXPECT_NE(after, before);
     EXPECT_EQ(after, fresh.grab().toImage());
     EXPECT_EQ(text.glowRenders(), 1);
-}
-
-TEST(GlowText, AGlowRenderedAheadLooksAsOneRenderedAtPaint)
-{
-    // The title's own font, as the start screen gives it, and a plain one.
-    GlowText::Params app = title();
-    app.font = tevilo::FontLoader::font(QStringLiteral("Outfit"), 700, 40);
-    for (const GlowText::Params& params : {title(), app}) {
-        Black aheadHost, atPaintHost;
-        for (Black* host : {&aheadHost, &atPaintHost})
-            host->resize(600, 200);
-        GlowText ahead(params, &aheadHost), atPaint(params, &atPaintHost);
-        for (GlowText* t : {&ahead, &atPaint})
-            t->setGeometry(0, 0, 600, t->sizeHint().height());
-        ahead.prepareGlow();
-        ASSERT_TRUE(tevilo::waitForChores(5000));
-        EXPECT_EQ(aheadHost.grab().toImage(), atPaintHost.grab().toImage()) << params.font.toString().toStdString();
-        EXPECT_EQ(ahead.glowRenders(), 0) << "the paint rendered the glow itself";
-        EXPECT_EQ(atPaint.glowRenders(), 1);
-    }
 }

@@ -77,10 +77,9 @@ struct SheetFixture : Screen {
     {
         const QPoint from = sheetPoint();
         QTest::mousePress(sheet.data(), Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 4; ++step) {
-            QTest::qWait(30);  // a slow drag: no flick
-            QTest::mouseMove(sheet.data(), from + QPoint(0, dy * step / 4));
-        }
+        // A slow drag, 30 ms a step by the events' times: no flick.
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(sheet.data(), from + QPoint(0, dy * step / 4), 30);
         QTest::mouseRelease(sheet.data(), Qt::LeftButton, {}, from + QPoint(0, dy));
     }
 };
@@ -149,8 +148,8 @@ TEST_F(ModalLayersTest, AQuickFlickClosesTheSheet)
     SheetFixture f;
     const QPoint from = f.sheetPoint();
     QTest::mousePress(f.sheet.data(), Qt::LeftButton, {}, from);
-    QTest::qWait(20);
-    QTest::mouseMove(f.sheet.data(), from + QPoint(0, 40));
+    // 40 pixels in 20 ms by the events' times: 2,000 pixels a second.
+    QTest::mouseMove(f.sheet.data(), from + QPoint(0, 40), 20);
     QTest::mouseRelease(f.sheet.data(), Qt::LeftButton, {}, from + QPoint(0, 40));
     EXPECT_EQ(f.closed->size(), 1);
 }

@@ -71,21 +71,26 @@ TEST(HomeScreen, DefaultBookEnablesStartAndIsReadWhenTheFieldIsEmpty)
     EXPECT_EQ(s.reader()->state().text, *s.home->state().defaultBookText());
 }
 
-// The book is read once the screen's first frame is out, and also when the
-// screen never shows (a window that starts minimised), exactly once.
-TEST(HomeScreen, DefaultBookLoadsOnceWhetherOrNotTheScreenShows)
+// The book is read once the screen is first shown, also when its window
+// starts minimised, and once only: showing it again reads nothing.
+TEST(HomeScreen, DefaultBookLoadsOnceTheScreenFirstShows)
 {
-    for (const bool shown : {true, false}) {
+    for (const bool minimised : {false, true}) {
         HomeScreen home;
         QSignalSpy settled(&home, &HomeScreen::defaultBookSettled);
-        if (shown) {
-            home.resize(800, 600);
+        home.resize(800, 600);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(settled.count(), 0) << "read before it showed";
+        if (minimised)
+            home.showMinimized();
+        else
             home.show();
-        }
-        ASSERT_TRUE(settled.wait(5000)) << (shown ? "shown" : "never shown");
+        ASSERT_TRUE(settled.wait(5000)) << (minimised ? "minimised" : "shown");
         EXPECT_TRUE(home.state().defaultBookText());
-        QTest::qWait(400);
-        EXPECT_EQ(settled.count(), 1) << (shown ? "shown" : "never shown");
+        home.hide();
+        home.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(settled.count(), 1) << (minimised ? "minimised" : "shown");
     }
 }
 
@@ -243,8 +248,8 @@ TEST(HomeScreen, ALoadedTextArrivesWithTheFieldAlreadyGrownToIt)
 {
     Shell s(missingAsset());
     s.waitForBook();
-    QTest::qWait(50);
     MultiLineField* field = s.home->textField();
+    QTRY_COMPARE(field->height(), field->sizeHint().height());
     const int before = field->height();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("book.txt"));

@@ -272,31 +272,26 @@ TEST(ImportFlow, ImportsAFileWhoseNameIsNotUtf8)
     EXPECT_EQ(s.home->textField()->text(), QStringLiteral("dropped odd"));
 }
 
-// The text goes into the field behind the overlay, which keeps showing the
-// screen as it was until the import ends; the next frame shows the new text
-// in a card already of its new size.
-TEST(ImportFlow, TheScreenChangesOnlyAsTheOverlayGoes)
+// The loaded text goes into the field, the layout around it settles and the
+// overlay goes in one pass: when the import ends, the field holds the text at
+// its new height and nothing of the overlay is left.
+TEST(ImportFlow, TheTextTheLayoutAndTheOverlayChangeInOnePass)
 {
     ImportShell s;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.root));
     const QString path = s.write(QStringLiteral("book.txt"), QByteArray("a line of the book\n").repeated(40));
-    const auto screen = [&] {
-        QCoreApplication::sendPostedEvents(&s.root, QEvent::UpdateRequest);
-        return static_cast<QImage*>(s.root.backingStore()->paintDevice())->copy();
-    };
     s.home->importDroppedFile(path);
-    QTRY_VERIFY_WITH_TIMEOUT(s.home->loadingOverlay() && qobject_cast<LoadingOverlay*>(s.home->loadingOverlay())->isFrozen(), 5000);
-    const QImage held = screen();
-    QImage atTheEnd;
+    ASSERT_NE(s.home->loadingOverlay(), nullptr);
     QString fieldAtTheEnd;
+    int heightAtTheEnd = -1;
+    bool overlayAtTheEnd = true;
     QObject::connect(s.home, &HomeScreen::importFinished, s.home, [&] {
-        atTheEnd = static_cast<QImage*>(s.root.backingStore()->paintDevice())->copy();
         fieldAtTheEnd = s.home->textField()->text();
+        heightAtTheEnd = s.home->textField()->height();
+        overlayAtTheEnd = s.home->loadingOverlay() != nullptr;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(!atTheEnd.isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(heightAtTheEnd >= 0, 10000);
     EXPECT_EQ(fieldAtTheEnd, QString::fromLatin1(QByteArray("a line of the book\n").repeated(40)));
-    EXPECT_EQ(atTheEnd, held);
-    EXPECT_EQ(s.home->loadingOverlay(), nullptr);
-    EXPECT_NE(screen(), held);
-    EXPECT_EQ(s.home->textField()->height(), s.home->textField()->largestHeight());
+    EXPECT_FALSE(overlayAtTheEnd);
+    EXPECT_EQ(heightAtTheEnd, s.home->textField()->largestHeight());
 }

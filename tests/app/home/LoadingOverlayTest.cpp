@@ -50,35 +50,38 @@ struct Screen : QWidget {
 
 } // namespace
 
-// The overlay keeps what it showed: changes beneath it stay out of sight
-// until it goes, and a new size lets go of the kept image, which the overlay
-// takes again at the new size.
-TEST(LoadingOverlay, HoldsTheScreenBeneathStillUntilItsSizeChanges)
+// Veil, card and spinner come together: the overlay's first frame already
+// shows the card over the dimmed screen.
+TEST(LoadingOverlay, ShowsTheVeilAndTheCardInItsFirstFrame)
 {
     Animations::setEnabled(false);
     Screen screen;
     screen.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    const QImage before = onScreen(screen);
+    ASSERT_FALSE(before.isNull());
+
     auto* overlay = new LoadingOverlay(&screen);
-    QTRY_VERIFY_WITH_TIMEOUT(overlay->isFrozen(), 5000);
-    const QImage held = onScreen(screen);
-    ASSERT_FALSE(held.isNull());
+    EXPECT_TRUE(overlay->card()->isVisible());
+    const QImage first = onScreen(screen);
+    ASSERT_EQ(first.size(), before.size());
 
-    // Painted live, the veiled screen is the same picture.
-    EXPECT_EQ(overlay->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              held.convertToFormat(QImage::Format_RGB32));
+    // The veil: black at 70 % over the screen, away from the card.
+    const QPoint corner(first.width() - 3, first.height() - 3);
+    const QColor under = before.pixelColor(corner);
+    const QColor veiled = first.pixelColor(corner);
+    EXPECT_NEAR(veiled.red(), under.red() * 76 / 255, 2);
+    EXPECT_NEAR(veiled.blue(), under.blue() * 76 / 255, 2);
 
-    screen.label->setText(QStringLiteral("a much longer line that changes many pixels"));
-    screen.label->adjustSize();
-    EXPECT_EQ(onScreen(screen), held);
-
-    screen.resize(600, 460);
-    EXPECT_FALSE(overlay->isFrozen());
-    const QImage resized = onScreen(screen);
-    EXPECT_EQ(resized.size(), QSize(600, 460) * screen.devicePixelRatio());
-    QTRY_VERIFY_WITH_TIMEOUT(overlay->isFrozen(), 5000);
-    EXPECT_EQ(onScreen(screen), resized);
+    // The card: its white caption and spinner are drawn in the same frame.
+    const qreal dpr = screen.devicePixelRatioF();
+    const QRect card = QRectF(QRectF(overlay->card()->geometry()).topLeft() * dpr, QSizeF(overlay->card()->size()) * dpr).toRect();
+    int white = 0;
+    for (int y = card.top(); y <= card.bottom(); ++y)
+        for (int x = card.left(); x <= card.right(); ++x)
+            white += qGray(first.pixel(x, y)) > 200;
+    EXPECT_GT(white, 50);
 
     delete overlay;
-    EXPECT_NE(onScreen(screen), resized);
+    EXPECT_EQ(onScreen(screen), before);
 }

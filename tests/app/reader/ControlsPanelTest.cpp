@@ -379,8 +379,7 @@ TEST(ControlsPanel, NewSessionReturnsToTheUnchangedStartScreen)
     EXPECT_EQ(nav->depth(), 1);
     EXPECT_EQ(nav->top(), home);
     EXPECT_EQ(home->textField()->text(), text);
-    QTest::qWait(10);
-    EXPECT_FALSE(reader); // gone, and its clock with it
+    QTRY_VERIFY(!reader); // gone, and its clock with it
 
     home->startButton()->click();
     auto* again = qobject_cast<ReaderScreen*>(nav->top());

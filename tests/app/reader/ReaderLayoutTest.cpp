@@ -159,8 +159,7 @@ TEST(ReaderLayout, GuidesFadeWithTheSetting)
         sawPartial = sawPartial || (o > 0.0 && o < 1.0);
         return o == 0.0;
     };
-    for (int i = 0; i < 400 && !fadedOut(); ++i)
-        QTest::qWait(5);
+    QTRY_VERIFY_WITH_TIMEOUT(fadedOut(), 5000);
     EXPECT_TRUE(sawPartial);
     EXPECT_EQ(screen.guideOpacity(), 0.0);
     Animations::setEnabled(false);

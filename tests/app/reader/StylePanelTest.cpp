@@ -321,8 +321,7 @@ TEST(StylePanel, SheetCloseButtonLeavesTheRecordAsItWas)
             close = b;
     ASSERT_TRUE(close);
     click(close);
-    QTest::qWait(10);
-    EXPECT_FALSE(sheet);
+    QTRY_VERIFY(!sheet);
     EXPECT_EQ(WordStyle::fromState(r.state()), before);
     EXPECT_EQ(r.state().currentIndex(), 2);
     EXPECT_TRUE(r.state().controlsVisible());
@@ -369,8 +368,7 @@ TEST(StylePanel, ColourDialogFromTheSheetWritesEachPickAndLeavesTheSheetOpen)
     ASSERT_TRUE(gotIt);
     EXPECT_EQ(gotIt->text(), QStringLiteral("Got it"));
     click(gotIt);
-    QTest::qWait(10);
-    EXPECT_FALSE(dialog);
+    QTRY_VERIFY(!dialog);
     ASSERT_TRUE(sheet);
     EXPECT_FALSE(sheet->isClosing());
     EXPECT_EQ(r.state().highlightColor(), picked);

@@ -1,6 +1,5 @@
 #include "screens/home/HomeScreen.h"
 
-#include "components/Chores.h"
 #include "components/GlassContainer.h"
 #include "components/GlowText.h"
 #include "components/MultiLineField.h"
@@ -17,27 +16,23 @@
 #include "theme/Theme.h"
 #include "theme/ThemeColors.h"
 
-#include <QDeadlineTimer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResource>
 #include <QScrollArea>
 #include <QTextDocument>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include <array>
 #include <cmath>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -47,10 +42,6 @@ namespace {
 constexpr int kMargin = 24;
 constexpr int kHeaderGap = 40;
 constexpr int kButtonGap = 32;
-// How long a screen that is not shown waits to load the default text.
-constexpr std::chrono::milliseconds kUnshownBookWait{250};
-// How long an import waits for the worker that looks its fonts up.
-constexpr std::chrono::milliseconds kFontLookupWait{100};
 
 const QString kNothingToRead = QStringLiteral("Paste text, import a file, or wait for Moby-Dick to load.");
 const QString kHint = QStringLiteral("Paste text or import file (TXT, MD, PDF, EPUB)...");
@@ -137,29 +128,10 @@ public:
         return {shape, shape.toAlignedRect() & QRect(QPoint(0, 0), size)};
     }
 
-    // Draws both discs ahead on a chore, in `colours` at `dpr`, for a screen
-    // larger than they are (their parts inside are then the same on any): the
-    // first frame need not rasterise them into fresh memory.
-    void prepareDiscs(const std::array<QColor, 2>& colours, qreal dpr)
-    {
-        _ahead = runChore([colours, dpr] {
-            std::array<Disc, 2> discs;
-            const QSize large(4000, 4000);
-            for (int i = 0; i < 2; ++i) {
-                const auto [shape, visible] = discOn(i, large);
-                drawDisc(discs[size_t(i)], shape.translated(-QPointF(visible.topLeft())), visible.size(), colours[size_t(i)], dpr);
-            }
-            return discs;
-        });
-    }
-
     // Disc `i`, the ellipse in `shape`, in `colour`, cut to `visible` (both in
     // the screen's coordinates); the image is placed at visible's corner.
     const QImage& disc(int i, const QRectF& shape, const QRect& visible, QColor colour, qreal dpr)
     {
-        // The discs drawn ahead, when they are ready by the first frame.
-        if (auto ready = takeIfReady(_ahead))
-            _discs = std::move(*ready);
         Disc& d = _discs[size_t(i)];
         const QRectF local = shape.translated(-QPointF(visible.topLeft()));
         if (d.image.isNull() || d.local != local || d.image.size() != visible.size() * dpr || d.image.devicePixelRatio() != dpr
@@ -192,7 +164,6 @@ private:
     QImage _row;
     QSize _rowFor;
     std::array<Disc, 2> _discs;
-    QFuture<std::array<Disc, 2>> _ahead;
 };
 
 HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent, std::chrono::milliseconds extractionPause)
@@ -200,7 +171,6 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent, std::chrono::m
     , _extractionPause(extractionPause)
     , _backdrop(std::make_unique<Backdrop>())
 {
-    _backdrop->prepareDiscs(discColours(), devicePixelRatioF());
     const Theme& theme = Theme::instance();
     const ColorScheme& c = theme.colors();
     setObjectName(QStringLiteral("HomeScreen"));
@@ -235,7 +205,6 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent, std::chrono::m
     hp.blurRadius = 20.0;
     hp.letterSpacing = 4.0;
     auto* header = new GlowText(hp);
-    header->prepareGlow();
     header->setAccessibleName(QStringLiteral("TEVILO"));
     _header = header;
     column->addWidget(_header);
@@ -315,18 +284,19 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent, std::chrono::m
     connect(_start, &QAbstractButton::clicked, this, &HomeScreen::_processText);
 
     rebuild();
-    _clear->prepareLabel();
-    _import->prepareLabel();
-    // Once the first frame is out (see paintEvent): decoding the book beside
-    // it, the worker filling fresh pages, slowed the frame by a fifth. A
-    // screen that is not shown loads it a moment after it is made.
+    // Loaded once the screen is first shown.
     _bookAsset = bookAsset;
-    QTimer::singleShot(kUnshownBookWait, this, [this] { _loadDefaultBook(); });
 }
 
 HomeScreen::~HomeScreen()
 {
     disconnect(_field, nullptr, this, nullptr);
+}
+
+void HomeScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    _loadDefaultBook();
 }
 
 void HomeScreen::_loadDefaultBook()
@@ -381,8 +351,6 @@ void HomeScreen::_onTextChanged()
 
 void HomeScreen::clear()
 {
-    if (_state._fullText)
-        releaseInBackground(*std::exchange(_state._fullText, std::nullopt));
     setState([this](HomeScreenState& s) {
         s._fullText = QString();
         s._isPreviewTruncated = false;
@@ -444,14 +412,6 @@ void HomeScreen::importDroppedFile(const QString& path)
 
 void HomeScreen::runImport(const PickedFile& file)
 {
-    // An imported text most likely fills the field: the card, grown to its
-    // largest, gets its memory ready while the import runs, and the field its
-    // scroll bar's style, each in a step of its own once the overlay's first
-    // frame is out.
-    QTimer::singleShot(1, Qt::PreciseTimer, _card, [this] {
-        _card->reserveForHeight(_card->height() + _field->largestHeight() - _field->height());
-    });
-    QTimer::singleShot(5, Qt::PreciseTimer, _field, [this] { _field->prepareScrollBar(); });
     auto* watcher = new QFutureWatcher<ImportResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
@@ -459,88 +419,14 @@ void HomeScreen::runImport(const PickedFile& file)
             finishImport();
             return;
         }
-        // Taken out of the watcher, so that the extracted text, megabytes
-        // long, is let go on a worker rather than with the watcher.
-        ImportResult result = watcher->future().takeResult();
-        if (result.outcome != ImportResult::Outcome::loaded) {
+        const ImportResult result = watcher->future().takeResult();
+        if (result.outcome == ImportResult::Outcome::loaded)
+            _fillField(result.content);
+        else
             _showSnackBar(result.notice);
-            releaseInBackground(std::move(result));
-            finishImport();
-            return;
-        }
-        _revealImport(std::move(result));
+        finishImport();
     });
     watcher->setFuture(importDocument(file, this, _extractionPause));
-}
-
-namespace {
-// Runs the steps one after the other, each on a timer of its own: between
-// two steps the event loop turns, and a timer already due (a playback tick,
-// an animation's frame) comes before the next step, which a posted call
-// would not let it. A step that returns false runs again.
-using Step = std::function<bool()>;
-void runInSteps(QObject* context, std::shared_ptr<std::deque<Step>> steps)
-{
-    if (steps->empty())
-        return;
-    QTimer::singleShot(1, Qt::PreciseTimer, context, [context, steps] {
-        if (steps->front()())
-            steps->pop_front();
-        runInSteps(context, steps);
-    });
-}
-} // namespace
-
-void HomeScreen::_revealImport(ImportResult result)
-{
-    // The overlay keeps showing the screen as it was while the text goes in
-    // behind it, in short steps: the field, its layout, the card's blurred
-    // backdrop at its new size, the card's look; then the overlay goes, and
-    // the one frame that shows it all draws the card from its cache.
-    auto content = std::make_shared<ImportResult>(std::move(result));
-    auto steps = std::make_shared<std::deque<Step>>();
-    auto once = [&steps](std::function<void()> step) {
-        steps->push_back([step = std::move(step)] {
-            step();
-            return true;
-        });
-    };
-    // A step that goes on where it stopped until it says it is through (-1).
-    auto inParts = [&steps](std::function<qsizetype(qsizetype)> part) {
-        steps->push_back([part = std::move(part), from = qsizetype(0)]() mutable {
-            from = part(from);
-            return from < 0;
-        });
-    };
-    // Fonts for the characters that the field's font lacks: looked up on a
-    // worker meanwhile, which takes half of the work off the UI thread, then
-    // on the UI thread, a few at a step. A worker that is slow to get a core
-    // is waited for only so long: the lookups then overlap, which is safe.
-    const QFuture<void> fontsAhead = _field->lookUpFontsAhead(content->content.fieldText);
-    // Emptying a field of thousands of lines costs about what filling it
-    // does: a step of its own. The text then goes in unlaid, and what shows
-    // of it is laid out a few lines a step: the field would lay out a
-    // paragraph of thousands of letters whole.
-    once([this] {
-        _settingField = true;
-        _field->emptyForPlacing();
-        _settingField = false;
-    });
-    steps->push_back([fontsAhead, waited = QDeadlineTimer(kFontLookupWait)] {
-        return fontsAhead.isFinished() || waited.hasExpired();
-    });
-    inParts([this, content](qsizetype from) { return _field->prepareFontsFor(content->content.fieldText, from, 1.0); });
-    once([this, content] {
-        _fillField(content->content, true);
-        releaseInBackground(std::move(*content));
-    });
-    steps->push_back([this] { return _field->layOutSome(1.0); });
-    once([this] { _settleLayout(); });
-    once([this] { _card->prepareBackdrop(); });
-    once([this] { _card->prepareLook(); });
-    inParts([this](qsizetype from) { return qsizetype(_field->prepareGlyphs(int(from), 1.0)); });
-    once([this] { finishImport(); });
-    runInSteps(this, std::move(steps));
 }
 
 void HomeScreen::finishImport()
@@ -549,36 +435,20 @@ void HomeScreen::finishImport()
     Q_EMIT importFinished();
 }
 
-void HomeScreen::_setLoadedContent(const QString& text)
-{
-    _setLoadedContent(loadImportedText(text));
-}
-
-void HomeScreen::_setLoadedContent(const LoadedContent& loaded)
-{
-    _fillField(loaded);
-    _settleLayout();
-}
-
-void HomeScreen::_fillField(const LoadedContent& loaded, bool placed)
+void HomeScreen::_fillField(const LoadedContent& loaded)
 {
     if (loaded.wasTrimmed)
         _showSnackBar(contentTrimmedNotice());
-    // The text this one replaces may be megabytes long.
-    if (_state._fullText)
-        releaseInBackground(*std::exchange(_state._fullText, std::nullopt));
     setState([&](HomeScreenState& s) {
         s._fullText = loaded.fullText;
         s._isPreviewTruncated = loaded.isPreviewTruncated;
         // Filling the field runs the field's listener; the working text is
         // set here once, to the imported text itself.
         _settingField = true;
-        if (placed)
-            _field->placeText(loaded.fieldText);
-        else
-            _field->setText(loaded.fieldText);
+        _field->setText(loaded.fieldText);
         _settingField = false;
     });
+    _settleLayout();
 }
 
 void HomeScreen::_settleLayout()
@@ -698,9 +568,6 @@ void HomeScreen::paintEvent(QPaintEvent* event)
             continue;
         p.drawImage(visible.topLeft(), backdrop->disc(i, shape, visible, colours[size_t(i)], dpr));
     }
-    // Begun once this frame is out (and once only: the load takes the asset).
-    if (!_bookAsset.isNull())
-        QTimer::singleShot(0, this, [this] { _loadDefaultBook(); });
 }
 
 } // namespace tevilo

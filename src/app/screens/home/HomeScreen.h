@@ -102,6 +102,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,19 +113,10 @@ private:
     void _processText();
     // The import behind "Import": dialog, checks, extraction, preview.
     void _pickFile();
-    // Caps an imported text, makes it the working text and fills the field.
-    void _setLoadedContent(const QString& text);
-    // The same with the text already capped and cut (loadImportedText).
-    void _setLoadedContent(const LoadedContent& loaded);
     // Makes a loaded text the working text and fills the field with its
     // preview; then the layout around the field is settled at once.
-    // Fills the field with the preview; `placed`: without laying it out, for
-    // the field to lay out what shows in steps.
-    void _fillField(const LoadedContent& loaded, bool placed = false);
+    void _fillField(const LoadedContent& loaded);
     void _settleLayout();
-    // Ends a loaded import in short steps behind the overlay, then takes the
-    // overlay away.
-    void _revealImport(ImportResult result);
     QWidget* _buildLoadingOverlay();
     void _showSnackBar(const QString& message);
     // Loads the default text off the UI thread, once.
@@ -146,7 +138,7 @@ private:
     RaisedButton* _start = nullptr;
     QWidget* _overlay = nullptr;
     bool _settingField = false;
-    QString _bookAsset; // the default text, until its load begins
+    QString _bookAsset; // the default text, until its load begins on the first show
     std::chrono::milliseconds _extractionPause;
     // The gradient's row and the discs, kept between repaints.
     class Backdrop;

@@ -3,7 +3,6 @@
 #include "components/Animations.h"
 #include "components/GlassContainer.h"
 #include "components/ModalOverlay.h"
-#include "components/PaintBands.h"
 #include "components/Shadow.h"
 #include "Navigator.h"
 #include "screens/reader/CloseButton.h"
@@ -171,34 +170,6 @@ void ReaderScreen::placePanels()
         const int y = height() - h + int(std::lround((1.0 - shown) * h));
         _bottom->setGeometry(0, y, width(), h);
         _bottom->setVisible(shown > 0.0);
-        // A slide captures the panel's way ahead, twice its height: the room
-        // for it is made while the panel rests, not in a slide's first frame.
-        _bottom->reserveForHeight(2 * h);
-    }
-    // The side panel's shadow is a blurred image of the panel's height, made
-    // on first paint: made once the screen is idle, it is ready before the
-    // panel first slides in rather than costing that slide a frame or two.
-    if (_side) {
-        auto* warm = findChild<QTimer*>(QStringLiteral("sideShadowWarmer"), Qt::FindDirectChildrenOnly);
-        if (!warm) {
-            warm = new QTimer(this);
-            warm->setObjectName(QStringLiteral("sideShadowWarmer"));
-            warm->setSingleShot(true);
-            warm->setInterval(200);
-            connect(warm, &QTimer::timeout, this, [this] {
-                if (!_side)
-                    return;
-                QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-                scratch.setDevicePixelRatio(devicePixelRatioF());
-                QPainter p(&scratch);
-                _sideShadow.paint(p, QRectF(_side->geometry()));
-            });
-        }
-        // Once per height: the shadow is made anew only when that changes.
-        if (warm->property("height").toInt() != _side->height()) {
-            warm->setProperty("height", _side->height());
-            warm->start();
-        }
     }
 }
 
@@ -293,7 +264,7 @@ void ReaderScreen::paintEvent(QPaintEvent* event)
     QLinearGradient g(0, 0, 0, height());
     g.setColorAt(0.0, QColor::fromRgba(backgroundTop));
     g.setColorAt(1.0, QColor::fromRgba(backgroundBottom));
-    fillInBands(p, dirty, g);
+    p.fillRect(dirty, g);
 
     // Guide layer: the two bars around the word and the reticle.
     const double opacity = _guideOpacity->value();

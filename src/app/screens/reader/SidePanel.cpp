@@ -1,6 +1,5 @@
 #include "screens/reader/SidePanel.h"
 
-#include "components/PaintBands.h"
 #include "screens/reader/ReaderStyle.h"
 #include "theme/Theme.h"
 
@@ -56,8 +55,8 @@ SidePanel::SidePanel(QWidget* content, QWidget* parent)
 void SidePanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    fillInBands(p, rect(), QColor::fromRgba(sidePanelFill));
-    fillInBands(p, QRect(0, 0, 1, height()), QColor::fromRgba(sidePanelBorder));
+    p.fillRect(rect(), QColor::fromRgba(sidePanelFill));
+    p.fillRect(QRect(0, 0, 1, height()), QColor::fromRgba(sidePanelBorder));
 }
 
 } // namespace tevilo
