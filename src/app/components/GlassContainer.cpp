@@ -324,16 +324,19 @@ void GlassContainer::_composeCache(qreal dpr)
     BoxBlur::enlargePart(_backdrop, _params.blur * dpr, from + covered.topLeft(), out, covered);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
-    // A clip path on the raster engine is aliased; cutting the shape out
-    // with DestinationIn keeps its edge smooth. Only the corners' squares
-    // hold any of the edge's curve: elsewhere the shape covers whole pixels,
-    // so the cut leaves them be and the tint is a plain fill.
+    // A clip path on the raster engine is aliased; taking away what lies
+    // outside the shape with DestinationOut keeps its edge smooth. Only the
+    // corners' squares hold any of the edge's curve: elsewhere the shape
+    // covers whole pixels, and the tint is a plain fill.
     const QPainterPath outline = shape();
     const QRegion corners = cornerSquares(rect(), _params.borderRadius);
     const QRegion inside = QRegion(rect()) - corners;
+    QPainterPath outside;
+    outside.addRegion(corners);
+    outside = outside.subtracted(outline);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    p.fillPath(outside, Qt::black);
     p.setClipRegion(corners);
-    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    p.fillPath(outline, Qt::black);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.fillPath(outline, tintColor());
     p.setClipping(false);

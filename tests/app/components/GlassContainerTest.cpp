@@ -144,16 +144,23 @@ TEST(GlassContainer, HairlineRunsOnePixelInsideEveryEdgeEvenWithSquareBottomCorn
 
 TEST(GlassContainer, LeavesEverythingOutsideTheRoundedCornersUntouched)
 {
-    Backdrop parent(flat({360, 220}, kBackground));
+    // A checkerboard, whose blur (grey) is no pixel of it: anything of the
+    // blur left outside the shape shows.
+    QImage checks(360, 220, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < checks.height(); ++y)
+        for (int x = 0; x < checks.width(); ++x)
+            checks.setPixel(x, y, ((x / 2 + y / 2) % 2) ? 0xFFFFFFFF : 0xFF000000);
+    Backdrop parent(checks);
     GlassContainer panel(params(Qt::black, CornerRadii{20, 8, 0, 30}), &parent);
     panel.setGeometry(kPanel);
-    const QImage shot = parent.grab().toImage();
+    const QImage shot = parent.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRect r = kPanel;
-    for (QPoint p : {r.topLeft(), r.topLeft() + QPoint(3, 2), r.topLeft() + QPoint(2, 3), r.topRight(),
-                     r.bottomRight(), r.bottomRight() - QPoint(5, 4), QPoint(r.left() - 1, r.center().y())})
-        EXPECT_EQ(shot.pixel(p), kBackground.rgb()) << p.x() << "," << p.y();
+    for (QPoint p : {r.topLeft(), r.topLeft() + QPoint(3, 2), r.topLeft() + QPoint(2, 3), r.topLeft() + QPoint(5, 1),
+                     r.topLeft() + QPoint(1, 5), r.topRight(), r.topRight() + QPoint(-1, 1), r.bottomRight(),
+                     r.bottomRight() - QPoint(5, 4), r.bottomRight() - QPoint(8, 1), QPoint(r.left() - 1, r.center().y())})
+        EXPECT_EQ(shot.pixel(p), checks.pixel(p)) << p.x() << "," << p.y();
     // The square corner is painted right into its point.
-    EXPECT_NE(shot.pixel(r.bottomLeft()), kBackground.rgb());
+    EXPECT_NE(shot.pixel(r.bottomLeft()), checks.pixel(r.bottomLeft()));
 }
 
 // The child is clipped to the rounded shape as well: a child that fills the
