@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -340,4 +341,17 @@ TEST(HomeScreen, TheBackdropGradientFollowsTheWindowSize)
         }
         EXPECT_LE(worst, 1);
     }
+}
+
+// A window too short for the column scrolls it with the thin bar of the
+// panes on glass, not the platform's wide one with arrows.
+TEST(HomeScreen, ASmallWindowScrollsWithTheThinBar)
+{
+    Shell s(missingAsset());
+    s.root.resize(360, 480);
+    s.nav->resize(s.root.size());
+    auto* scroll = s.home->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    EXPECT_LE(scroll->verticalScrollBar()->width(), 6);
 }

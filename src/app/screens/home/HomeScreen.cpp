@@ -28,6 +28,7 @@
 #include <QPainterPath>
 #include <QResource>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -184,6 +185,13 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent, std::chrono::m
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->viewport()->setAutoFillBackground(false);
     _scroll->setAutoFillBackground(false);
+    // The thin bar of the panes on glass once the screen is too short for its
+    // column, styled when first needed: a style sheet costs its widget time
+    // to polish, which a window tall enough never needs to pay.
+    connect(_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+        if (max > 0 && _scroll->verticalScrollBar()->styleSheet().isEmpty())
+            _scroll->verticalScrollBar()->setStyleSheet(colors::thinScrollBarStyleSheet(false));
+    });
     // No style sheet for that: one would put every widget of the screen under
     // the slower style-sheet style, at start-up and at every repaint.
 
