@@ -2,8 +2,9 @@
 # make test  the same set-up plus the test tools, then builds build-test/ under
 #            ASan+UBSan and runs every test, the install check among them
 # make bench builds the benchmarks (Release) and runs them
+# make deb   builds the Debian package tevilo_<version>_<arch>.deb in build-deb/
 # make fuzz  builds the libFuzzer targets with clang and runs each for a bounded time
-.PHONY: setup build run test bench fuzz clean
+.PHONY: setup build run test bench deb fuzz clean
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
@@ -33,6 +34,12 @@ bench:
 	cmake --build build-bench -j $(JOBS)
 	bash bench/run.sh build-bench
 
+deb:
+	bash scripts/setup.sh --deb
+	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTEVILO_HARDENING=ON
+	cmake --build build-deb -j $(JOBS)
+	cd build-deb && cpack -G DEB
+
 fuzz:
 	bash scripts/setup.sh --fuzz
 	CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEVILO_FUZZ=ON
@@ -40,4 +47,4 @@ fuzz:
 	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-test build-bench build-fuzz
+	rm -rf build build-test build-bench build-deb build-fuzz

@@ -6,6 +6,15 @@ target_compile_options(tevilo_common INTERFACE -Wall -Wextra -Wpedantic)
 target_compile_definitions(tevilo_common INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+# Debian's hardening, as dpkg-buildflags gives it to a package: fortified
+# calls, the stack protector, a read-only relocation table bound at start.
+# The Debian package is built with it (make deb).
+option(TEVILO_HARDENING "Build with Debian's hardening flags" OFF)
+if(TEVILO_HARDENING)
+  target_compile_options(tevilo_common INTERFACE
+    -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat -Werror=format-security)
+  target_link_options(tevilo_common INTERFACE LINKER:-z,relro LINKER:-z,now)
+endif()
 if(TEVILO_SANITIZE)
   target_compile_options(tevilo_common INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -9,6 +9,9 @@ include(GNUInstallDirs)
 # and the Wayland app id all carry it.
 set(TEVILO_APP_ID io.github.tevilo.Tevilo)
 set(TEVILO_HOMEPAGE https://github.com/tevilo/tevilo)
+# The day this version was released, for the AppStream metadata and the
+# package's changelog.
+set(TEVILO_RELEASE_DATE 2026-12-18)
 set(TEVILO_SCREENSHOT_URL https://raw.githubusercontent.com/tevilo/tevilo/main/docs/screenshot.png)
 
 set(TEVILO_INSTALL_PKGLIBDIR ${CMAKE_INSTALL_LIBDIR}/tevilo)
