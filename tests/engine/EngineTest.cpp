@@ -21,8 +21,11 @@ TEST(BinaryMessenger, DeliversLaterAndRepliesOnce)
     m.send(QStringLiteral("echo"), 42, [&](const QVariant& r) { replies << r; });
     EXPECT_EQ(handled, 0); // never inside send()
     QTRY_COMPARE(replies.size(), 1);
-    QTest::qWait(5);
-    EXPECT_EQ(replies, QList<QVariant>{42});
+    // a second answer, had it been let through, would come before the reply
+    // to a later message
+    m.send(QStringLiteral("echo"), 7, [&](const QVariant& r) { replies << r; });
+    QTRY_COMPARE(replies.size(), 2);
+    EXPECT_EQ(replies, (QList<QVariant>{42, 7}));
 }
 
 TEST(BinaryMessenger, ChannelWithoutHandlerRepliesWithNothing)
