@@ -1,7 +1,5 @@
 #pragma once
 
-#include "WindowPixelsWarmup.h"
-
 #include <QMainWindow>
 
 namespace tevilo::engine {
@@ -21,15 +19,8 @@ public:
 
     engine::Engine* engine() const { return _engine; }
 
-    void setVisible(bool visible) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     engine::Engine* _engine;
-    WindowPixelsWarmup _pixels;
-    bool _shown = false;
 };
 
 } // namespace tevilo::host

@@ -2,7 +2,6 @@
 // window; otherwise the application and its one window are made, and the
 // event loop's status is the process's. Closing the window ends the loop.
 #include "EntrypointArguments.h"
-#include "FontConfigWarmup.h"
 #include "MainAppWindow.h"
 #include "StartUp.h"
 
@@ -38,14 +37,10 @@ int main(int argc, char** argv)
     // The desktop entry's name, which Wayland compositors take as the app id
     // to find the window's icon and name.
     QApplication::setDesktopFileName(QStringLiteral(TEVILO_APP_ID));
-    // The font configuration is read beside the application's start.
-    tevilo::host::FontConfigWarmup fonts;
     QApplication app(argc, argv);
-    tevilo::host::prepareForWindow(fonts);
+    tevilo::host::prepareForWindow();
 
     tevilo::host::MainAppWindow window;
     window.show();
-    const int status = app.exec();
-    fonts.wait();
-    return status;
+    return app.exec();
 }
