@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace tevilo::host {
 
-MainAppWindow::MainAppWindow(QWidget* parent)
+MainAppWindow::MainAppWindow(QList<QByteArray> arguments, QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Tevilo"));
@@ -23,7 +25,7 @@ MainAppWindow::MainAppWindow(QWidget* parent)
 
     // The engine runs the app once its view is first shown, by which time the
     // native sides below answer on their channels.
-    _engine = new engine::Engine(this);
+    _engine = new engine::Engine(this, {}, std::move(arguments));
     setCentralWidget(_engine->view());
     // Native sides in the same order as the app installs its sides.
     registerFileOpenDialog(_engine->messenger());

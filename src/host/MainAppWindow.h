@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 
 namespace tevilo::engine {
@@ -15,7 +17,9 @@ class MainAppWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainAppWindow(QWidget* parent = nullptr);
+    // `arguments` are the program's words after its name, as the system
+    // passed them; the window's engine hands them to the app.
+    explicit MainAppWindow(QList<QByteArray> arguments = {}, QWidget* parent = nullptr);
 
     engine::Engine* engine() const { return _engine; }
 

@@ -24,8 +24,11 @@ TEST(MainAppWindow, OpensCentredWithItsTitleFrameAndMinimumAroundTheEngineView)
     QRect expected(QPoint(), QSize(1100, 760).boundedTo(avail.size()));
     expected.moveCenter(avail.center());
 
-    host::MainAppWindow window;
+    // the command line's words reach the engine as they came
+    const QList<QByteArray> arguments{"--", "caf\xe9 notes.md"};
+    host::MainAppWindow window(arguments);
     ASSERT_NE(window.engine(), nullptr);
+    EXPECT_EQ(window.engine()->arguments(), arguments);
     EXPECT_EQ(window.centralWidget(), window.engine()->view());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tevilo"));
     EXPECT_EQ(window.minimumSize(), QSize(360, 480));
