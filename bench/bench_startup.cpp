@@ -13,7 +13,6 @@
 // the first frame went: marks along the start-up path, each with the UI
 // thread's CPU time, and the time each kind of widget spent painting in that
 // frame.
-#include "FontConfigWarmup.h"
 #include "MainAppWindow.h"
 #include "StartUp.h"
 #include "screens/home/HomeScreen.h"
@@ -112,16 +111,15 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         reader = reader || std::strcmp(argv[i], "--reader") == 0;
     const double execAt = tevilo::bench::execAt();
-    // As the program starts: the font configuration is read beside the
-    // application's start, then the program's own steps before its window.
+    // As the program starts: the application, then the program's own steps
+    // before its window.
     tevilo::bench::StartupWatch watch("tevilo::HomeScreen");
     StartupMarks marks(execAt, watch);
     marks.mark("main");
-    tevilo::host::FontConfigWarmup fonts;
     QApplication app(argc, argv);
     marks.mark("QApplication");
-    tevilo::host::prepareForWindow(fonts);
-    marks.mark("accessibility and fonts");
+    tevilo::host::prepareForWindow();
+    marks.mark("prepared for the window");
     // The watch goes first, so that the marks' paint timing runs inside the
     // frame the watch times.
     app.installEventFilter(&marks);
@@ -169,6 +167,5 @@ int main(int argc, char** argv)
     std::printf("mapped-ms %.2f frame-ms %.2f shown-ms %.2f rss-kb %ld reader-rss-kb %ld\n", 1000.0 * (watch.mappedAt - execAt),
                 1000.0 * (watch.frameAt - execAt), 1000.0 * (watch.shownAt - execAt), homeKb, readerKb);
     delete window;
-    fonts.wait();
     return rc == 0 && watch.frameAt > 0 && homeKb > 0 ? 0 : 1;
 }

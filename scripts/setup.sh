@@ -9,15 +9,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# libxkbcommon-dev only quiets Qt's configure check for it.
+# libxkbcommon-dev only quiets Qt's configure check for it. qt6-wayland is
+# Qt's Wayland platform: without it a Wayland desktop runs Tevilo through
+# XWayland, if it has that at all.
 want=(build-essential cmake ninja-build pkg-config
-      qt6-base-dev libgl-dev libxkbcommon-dev libpoppler-cpp-dev libzip-dev libgumbo-dev
+      qt6-base-dev qt6-wayland libgl-dev libxkbcommon-dev libpoppler-cpp-dev libzip-dev libgumbo-dev
       nodejs npm fonts-dejavu-core)
 case "${1:-}" in
   "") ;;
   # pdftotext is the reference for the PDF text tests; the install check
-  # validates the desktop entry and the AppStream metadata.
-  --test)  want+=(libgtest-dev libgmock-dev poppler-utils appstream desktop-file-utils) ;;
+  # validates the desktop entry and the AppStream metadata; the Wayland start
+  # runs the program on a headless weston.
+  --test)  want+=(libgtest-dev libgmock-dev poppler-utils appstream desktop-file-utils weston) ;;
   --fuzz)  want+=(clang libclang-rt-14-dev) ;;
   --bench) want+=(libbenchmark-dev hyperfine poppler-utils pandoc time) ;;
   --look)  want+=(xvfb xdotool imagemagick x11-utils) ;;

@@ -8,30 +8,10 @@
 #include "RunApp.h"
 #include "TeviloApp.h"
 
-#include <QCoreApplication>
-#include <QFile>
-
 #include <cstdio>
 #include <exception>
 
 namespace tevilo {
-
-namespace {
-
-// The program's words as the system passed them, before any decoding; empty
-// where the system does not tell.
-QList<QByteArray> rawCommandLine()
-{
-    QFile cmdline(QStringLiteral("/proc/self/cmdline"));
-    if (!cmdline.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> words = cmdline.readAll().split('\0');
-    if (!words.isEmpty() && words.constLast().isEmpty())
-        words.removeLast();
-    return words;
-}
-
-} // namespace
 
 std::vector<PluginInstall> defaultPluginInstalls(engine::Engine* engine)
 {
@@ -60,13 +40,15 @@ int registerPlugins(const std::vector<PluginInstall>& plugins)
     return installed;
 }
 
-void appMain(engine::Engine* engine, const QStringList& arguments)
+void appMain(engine::Engine* engine)
 {
     auto* app = new TeviloApp;
     runApp(engine, app);
-    const QString file = engine::parseEntrypointArguments(arguments.mid(1)).file;
+    if (!engine)
+        return;
+    const QByteArray file = engine::parseEntrypointArguments(engine->arguments()).file;
     if (!file.isEmpty())
-        app->openFile(pathFromCommandLine(file, rawCommandLine()));
+        app->openFile(pathFromSystem(file));
 }
 
 } // namespace tevilo
@@ -78,5 +60,5 @@ extern "C" void tevilo_app_register_plugins(tevilo::engine::Engine* engine)
 
 extern "C" void tevilo_app_main(tevilo::engine::Engine* engine)
 {
-    tevilo::appMain(engine, QCoreApplication::arguments());
+    tevilo::appMain(engine);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -27,11 +26,11 @@ std::vector<PluginInstall> defaultPluginInstalls(engine::Engine* engine);
 // console line and the next is still installed. Returns how many installed.
 int registerPlugins(const std::vector<PluginInstall>& plugins);
 
-// The entry main: runs TeviloApp as the root of `engine`'s view (of a window
-// of its own without one) and, when the program's command line names a file,
-// imports it on the start screen. `arguments` is the whole command line, the
-// program's name first.
-void appMain(engine::Engine* engine, const QStringList& arguments);
+// The entry main: runs TeviloApp as the root of `engine`'s view and, when
+// the arguments the engine hands over name a file, imports it on the start
+// screen. Without an engine (a test, a tool) the app shows in a window of its
+// own and opens no file.
+void appMain(engine::Engine* engine);
 
 } // namespace tevilo
 

@@ -9,12 +9,14 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <utility>
 
 namespace tevilo::engine {
 
-Engine::Engine(QObject* parent, AppEntryPoints entry)
+Engine::Engine(QObject* parent, AppEntryPoints entry, QList<QByteArray> arguments)
     : QObject(parent)
     , _view(new QWidget)
+    , _arguments(std::move(arguments))
     , _entry(entry)
 {
     _view->setObjectName(QStringLiteral("EngineView"));

@@ -2,6 +2,8 @@
 
 #include "BinaryMessenger.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -21,23 +23,27 @@ struct AppEntryPoints {
 };
 
 // The UI engine: it owns a view, carries the named message channels between
-// the app code and the native sides of its plug-ins, and runs the app code
-// (plug-in registration, then main) when the view is first shown, so that
-// whoever installs the view has registered the native sides by then.
+// the app code and the native sides of its plug-ins, hands the app the
+// program's arguments, and runs the app code (plug-in registration, then
+// main) when the view is first shown, so that whoever installs the view has
+// registered the native sides by then.
 class Engine : public QObject
 {
     Q_OBJECT
 public:
     // Without entry points the app code is loaded from the App library beside
     // the program; when it cannot be, the program says where it looked and
-    // ends with status 1.
-    explicit Engine(QObject* parent = nullptr, AppEntryPoints entry = {});
+    // ends with status 1. `arguments` are the program's words after its
+    // name, as the system passed them (bytes, not decoded), less the
+    // toolkit's own options; the engine hands them to the app.
+    explicit Engine(QObject* parent = nullptr, AppEntryPoints entry = {}, QList<QByteArray> arguments = {});
     ~Engine() override;
 
     // The view that shows what the app draws; the widget that takes it in
     // (a window's central widget) owns it from then on.
     QWidget* view() const { return _view; }
     BinaryMessenger* messenger() { return &_messenger; }
+    const QList<QByteArray>& arguments() const { return _arguments; }
 
     // Makes `root` the one component shown in the view; the view owns it.
     void setRootWidget(QWidget* root);
@@ -61,6 +67,7 @@ private:
     QPointer<QWidget> _view;
     QPointer<QWidget> _root;
     BinaryMessenger _messenger;
+    QList<QByteArray> _arguments;
     AppEntryPoints _entry;
     bool _ran = false;
 };

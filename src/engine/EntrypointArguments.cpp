@@ -2,20 +2,20 @@
 
 namespace tevilo::engine {
 
-EntrypointArguments parseEntrypointArguments(const QStringList& arguments)
+EntrypointArguments parseEntrypointArguments(const QList<QByteArray>& arguments)
 {
     EntrypointArguments parsed;
     bool optionsEnded = false;
-    for (const QString& word : arguments) {
-        const bool isOption = !optionsEnded && word.size() > 1 && word.startsWith(QLatin1Char('-'));
+    for (const QByteArray& word : arguments) {
+        const bool isOption = !optionsEnded && word.size() > 1 && word.startsWith('-');
         if (!isOption) {
             if (parsed.file.isEmpty() && !word.isEmpty())
                 parsed.file = word;
-        } else if (word == QLatin1String("--")) {
+        } else if (word == "--") {
             optionsEnded = true;
-        } else if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
+        } else if (word == "--help" || word == "-h") {
             parsed.help = true;
-        } else if (word == QLatin1String("--version")) {
+        } else if (word == "--version") {
             parsed.version = true;
         }
     }

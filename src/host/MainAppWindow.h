@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WindowPixelsWarmup.h"
-
+#include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 
 namespace tevilo::engine {
@@ -17,19 +17,14 @@ class MainAppWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainAppWindow(QWidget* parent = nullptr);
+    // `arguments` are the program's words after its name, as the system
+    // passed them; the window's engine hands them to the app.
+    explicit MainAppWindow(QList<QByteArray> arguments = {}, QWidget* parent = nullptr);
 
     engine::Engine* engine() const { return _engine; }
 
-    void setVisible(bool visible) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     engine::Engine* _engine;
-    WindowPixelsWarmup _pixels;
-    bool _shown = false;
 };
 
 } // namespace tevilo::host

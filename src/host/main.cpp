@@ -2,7 +2,6 @@
 // window; otherwise the application and its one window are made, and the
 // event loop's status is the process's. Closing the window ends the loop.
 #include "EntrypointArguments.h"
-#include "FontConfigWarmup.h"
 #include "MainAppWindow.h"
 #include "StartUp.h"
 
@@ -20,14 +19,21 @@ constexpr const char* helpText =
     "  -h, --help     print this text and exit\n"
     "      --version  print the version and exit\n";
 
+// The words after the program's name, as the system passed them.
+QList<QByteArray> wordsAfterName(int argc, char** argv)
+{
+    QList<QByteArray> words;
+    for (int i = 1; i < argc; ++i)
+        words.append(QByteArray(argv[i]));
+    return words;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QStringList words;
-    for (int i = 1; i < argc; ++i)
-        words.append(QString::fromLocal8Bit(argv[i]));
-    const tevilo::engine::EntrypointArguments arguments = tevilo::engine::parseEntrypointArguments(words);
+    const tevilo::engine::EntrypointArguments arguments
+        = tevilo::engine::parseEntrypointArguments(wordsAfterName(argc, argv));
     if (arguments.help || arguments.version) {
         std::fputs(arguments.help ? helpText : "Tevilo " TEVILO_VERSION "\n", stdout);
         return 0;
@@ -38,14 +44,12 @@ int main(int argc, char** argv)
     // The desktop entry's name, which Wayland compositors take as the app id
     // to find the window's icon and name.
     QApplication::setDesktopFileName(QStringLiteral(TEVILO_APP_ID));
-    // The font configuration is read beside the application's start.
-    tevilo::host::FontConfigWarmup fonts;
     QApplication app(argc, argv);
-    tevilo::host::prepareForWindow(fonts);
+    tevilo::host::prepareForWindow();
 
-    tevilo::host::MainAppWindow window;
+    // The application has taken its own options (such as -platform) out of
+    // argv; the rest go to the app as they came.
+    tevilo::host::MainAppWindow window(wordsAfterName(argc, argv));
     window.show();
-    const int status = app.exec();
-    fonts.wait();
-    return status;
+    return app.exec();
 }

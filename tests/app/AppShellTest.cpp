@@ -12,6 +12,7 @@
 #include "theme/Theme.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QSignalSpy>
@@ -21,8 +22,11 @@
 
 #include <memory>
 #include <optional>
-
 #include <stdexcept>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tevilo;
 
@@ -134,15 +138,23 @@ TEST(PluginRegistration, ChannelsDoNotOutliveTheirEngine)
 
 namespace {
 
-// Runs the app's main with a command line and returns the root it shows.
-std::unique_ptr<TeviloApp> runWithCommandLine(const QStringList& arguments)
+// The program's start as the host makes it: an engine given the command
+// line's words (as the system's bytes) runs the app's own entry points when
+// its view is first shown. The engine owns the view, and the view the app.
+struct RunningApp {
+    std::unique_ptr<engine::Engine> engine;
+    TeviloApp* app = nullptr;
+};
+
+RunningApp runWithArguments(QList<QByteArray> arguments)
 {
-    const QWidgetList before = QApplication::topLevelWidgets();
-    appMain(nullptr, arguments);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* app = qobject_cast<TeviloApp*>(w); app && !before.contains(w))
-            return std::unique_ptr<TeviloApp>(app);
-    return nullptr;
+    RunningApp run;
+    run.engine = std::make_unique<engine::Engine>(
+        nullptr, engine::AppEntryPoints{&tevilo_app_register_plugins, &tevilo_app_main}, std::move(arguments));
+    run.engine->view()->resize(1100, 760);
+    run.engine->view()->show();
+    run.app = qobject_cast<TeviloApp*>(run.engine->rootWidget());
+    return run;
 }
 
 } // namespace
@@ -153,28 +165,33 @@ TEST(CommandLineFile, IsImportedLikeADroppedFileAndAMissingOneGivesTheReadingNot
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString text = QStringLiteral("Call me Ishmael. Some years ago, never mind how long.");
-    const QString path = dir.filePath(QStringLiteral("chapter one.txt"));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text.toUtf8());
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    // a name that is not valid UTF-8 reaches the file byte for byte
+    const QByteArray plain = folder + "chapter one.txt", odd = folder + "caf\xe9-\xff.txt";
+    const QByteArray bytes = text.toUtf8();
+    for (const QByteArray& name : {plain, odd}) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
     }
 
     struct Case {
-        QStringList arguments;
+        QList<QByteArray> arguments;
         bool imported;
     };
     const Case cases[] = {
-        // the toolkit's own options and unknown ones are not the file
-        {{QStringLiteral("Tevilo"), QStringLiteral("--unknown"), path}, true},
-        {{QStringLiteral("Tevilo"), QStringLiteral("--"), dir.filePath(QStringLiteral("gone.pdf"))}, false},
+        // words the toolkit did not take are not the file
+        {{"--unknown", plain}, true},
+        {{odd}, true},
+        {{"--", folder + "gone.pdf"}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-        const std::unique_ptr<TeviloApp> app = runWithCommandLine(c.arguments);
-        ASSERT_NE(app, nullptr);
-        HomeScreen* home = app->homeScreen();
-        ASSERT_EQ(app->navigator()->top(), home);
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const RunningApp run = runWithArguments(c.arguments);
+        ASSERT_NE(run.app, nullptr);
+        HomeScreen* home = run.app->homeScreen();
+        ASSERT_EQ(run.app->navigator()->top(), home);
         // the import runs as a drop's does: the overlay is up at once
         EXPECT_TRUE(home->state().isProcessing());
         QSignalSpy finished(home, &HomeScreen::importFinished);
@@ -183,19 +200,19 @@ TEST(CommandLineFile, IsImportedLikeADroppedFileAndAMissingOneGivesTheReadingNot
         if (c.imported) {
             EXPECT_EQ(home->textField()->text(), text);
             EXPECT_EQ(home->currentText(), text);
-            EXPECT_TRUE(app->notices()->currentMessage().isEmpty());
+            EXPECT_TRUE(run.app->notices()->currentMessage().isEmpty());
         } else {
             EXPECT_TRUE(home->textField()->text().isEmpty());
-            EXPECT_TRUE(app->notices()->currentMessage().startsWith(QStringLiteral("Error reading file: ")))
-                << app->notices()->currentMessage().toStdString();
+            EXPECT_TRUE(run.app->notices()->currentMessage().startsWith(QStringLiteral("Error reading file: ")))
+                << run.app->notices()->currentMessage().toStdString();
         }
     }
 }
 
 TEST(CommandLineFile, WithoutAFileTheStartScreenStaysEmpty)
 {
-    const std::unique_ptr<TeviloApp> app = runWithCommandLine({QStringLiteral("Tevilo")});
-    ASSERT_NE(app, nullptr);
-    EXPECT_FALSE(app->homeScreen()->state().isProcessing());
-    EXPECT_TRUE(app->homeScreen()->textField()->text().isEmpty());
+    const RunningApp run = runWithArguments({});
+    ASSERT_NE(run.app, nullptr);
+    EXPECT_FALSE(run.app->homeScreen()->state().isProcessing());
+    EXPECT_TRUE(run.app->homeScreen()->textField()->text().isEmpty());
 }

@@ -21,8 +21,11 @@ TEST(BinaryMessenger, DeliversLaterAndRepliesOnce)
     m.send(QStringLiteral("echo"), 42, [&](const QVariant& r) { replies << r; });
     EXPECT_EQ(handled, 0); // never inside send()
     QTRY_COMPARE(replies.size(), 1);
-    QTest::qWait(5);
-    EXPECT_EQ(replies, QList<QVariant>{42});
+    // a second answer, had it been let through, would come before the reply
+    // to a later message
+    m.send(QStringLiteral("echo"), 7, [&](const QVariant& r) { replies << r; });
+    QTRY_COMPARE(replies.size(), 2);
+    EXPECT_EQ(replies, (QList<QVariant>{42, 7}));
 }
 
 TEST(BinaryMessenger, ChannelWithoutHandlerRepliesWithNothing)
@@ -63,6 +66,7 @@ TEST(MethodChannel, CarriesResultsErrorsAndUnknownMethods)
 namespace {
 QStringList g_calls;
 Engine* g_engine = nullptr;
+QList<QByteArray> g_arguments;
 void fakeRegister(Engine* engine)
 {
     g_calls << QStringLiteral("register");
@@ -71,18 +75,21 @@ void fakeRegister(Engine* engine)
 void fakeMain(Engine* engine)
 {
     g_calls << QStringLiteral("main");
+    g_arguments = engine->arguments();
     engine->setRootWidget(new QWidget);
 }
 } // namespace
 
-TEST(Engine, RunsTheAppOnceWhenItsViewFirstShowsAndHandsItselfOver)
+TEST(Engine, RunsTheAppOnceWhenItsViewFirstShowsAndHandsItselfAndTheArgumentsOver)
 {
     g_calls.clear();
-    Engine engine(nullptr, AppEntryPoints{&fakeRegister, &fakeMain});
+    const QList<QByteArray> arguments{"--", "caf\xe9.txt"};
+    Engine engine(nullptr, AppEntryPoints{&fakeRegister, &fakeMain}, arguments);
     EXPECT_TRUE(g_calls.isEmpty());
     engine.view()->show();
     EXPECT_EQ(g_calls, (QStringList{QStringLiteral("register"), QStringLiteral("main")}));
     EXPECT_EQ(g_engine, &engine);
+    EXPECT_EQ(g_arguments, arguments);
     engine.view()->hide();
     engine.view()->show();
     EXPECT_EQ(g_calls.size(), 2);

@@ -7,28 +7,29 @@ using namespace tevilo::engine;
 TEST(EntrypointArguments, FindsTheOptionsAndTheOneFile)
 {
     struct Case {
-        QStringList words;
+        QList<QByteArray> words;
         bool help;
         bool version;
-        QString file;
+        QByteArray file;
     };
-    const auto s = [](const char* t) { return QString::fromUtf8(t); };
     const Case cases[] = {
         {{}, false, false, {}},
-        {{s("book.pdf")}, false, false, s("book.pdf")},
-        {{s("--help")}, true, false, {}},
-        {{s("-h"), s("book.pdf")}, true, false, s("book.pdf")},
-        {{s("book.pdf"), s("--version")}, false, true, s("book.pdf")},
+        {{"book.pdf"}, false, false, "book.pdf"},
+        {{"--help"}, true, false, {}},
+        {{"-h", "book.pdf"}, true, false, "book.pdf"},
+        {{"book.pdf", "--version"}, false, true, "book.pdf"},
         // words the toolkit may not have taken are not files; the first file wins
-        {{s("--fullscreen"), s("a.txt"), s("b.txt")}, false, false, s("a.txt")},
+        {{"--fullscreen", "a.txt", "b.txt"}, false, false, "a.txt"},
         // after "--" a name that starts with "-" is a file, and "--help" too
-        {{s("--"), s("-notes.md"), s("--help")}, false, false, s("-notes.md")},
+        {{"--", "-notes.md", "--help"}, false, false, "-notes.md"},
         // a lone "-" and an empty word
-        {{s(""), s("-")}, false, false, s("-")},
-        {{s("über café.txt")}, false, false, s("über café.txt")},
+        {{"", "-"}, false, false, "-"},
+        // the file is the system's bytes, valid UTF-8 or not
+        {{"\xc3\xbc" "ber caf\xc3\xa9.txt"}, false, false, "\xc3\xbc" "ber caf\xc3\xa9.txt"},
+        {{"caf\xe9-\xff.txt"}, false, false, "caf\xe9-\xff.txt"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.words.join(QLatin1Char(' ')).toStdString());
+        SCOPED_TRACE(c.words.join(' ').toStdString());
         const EntrypointArguments a = parseEntrypointArguments(c.words);
         EXPECT_EQ(a.help, c.help);
         EXPECT_EQ(a.version, c.version);

@@ -2,11 +2,11 @@
 #include "MainAppWindow.h"
 #include "MethodChannel.h"
 #include "PluginChannels.h"
+#include "StartUp.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QScreen>
 #include <QStandardPaths>
@@ -24,8 +24,11 @@ TEST(MainAppWindow, OpensCentredWithItsTitleFrameAndMinimumAroundTheEngineView)
     QRect expected(QPoint(), QSize(1100, 760).boundedTo(avail.size()));
     expected.moveCenter(avail.center());
 
-    host::MainAppWindow window;
+    // the command line's words reach the engine as they came
+    const QList<QByteArray> arguments{"--", "caf\xe9 notes.md"};
+    host::MainAppWindow window(arguments);
     ASSERT_NE(window.engine(), nullptr);
+    EXPECT_EQ(window.engine()->arguments(), arguments);
     EXPECT_EQ(window.centralWidget(), window.engine()->view());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tevilo"));
     EXPECT_EQ(window.minimumSize(), QSize(360, 480));
@@ -48,7 +51,6 @@ TEST(MainAppWindow, AnswersBothPluginChannelsBeforeTheAppRuns)
                      [&](const engine::MethodResult& r) { path = r.value.toString(); });
     QTRY_VERIFY(!path.isEmpty());
     EXPECT_EQ(path, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-
 }
 
 TEST(MainAppWindow, TheDialogAnswersWithThePickedFileOrNothingOnCancel)
@@ -115,34 +117,14 @@ TEST(MainAppWindow, ClosingTheOnlyWindowEndsTheEventLoop)
     EXPECT_FALSE(timedOut);
 }
 
-// The window's pixel memory is made ready before its contents are built, so
-// the backing store has its size before anything paints: the first frame
-// must still paint all of it, as any later whole frame does.
-TEST(MainAppWindow, TheFirstFrameIsWholeThoughThePixelsWereReadiedFirst)
+// The program's icon, given before the window is made, in every size the
+// desktop may ask for, for the program and its window.
+TEST(MainAppWindow, TakesTheProgramsIconInEverySize)
 {
-    host::MainAppWindow window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QCoreApplication::processEvents();
-    QScreen* screen = window.screen();
-    const QImage first = screen->grabWindow(window.winId()).toImage();
-    window.repaint();
-    const QImage again = screen->grabWindow(window.winId()).toImage();
-    ASSERT_FALSE(first.isNull());
-    EXPECT_EQ(first.size(), window.size() * window.devicePixelRatio());
-    EXPECT_TRUE(first == again);
-}
-
-// The icon comes once the first frame is out (giving it decodes every size),
-// in every size the desktop may ask for, for the program and its window.
-TEST(MainAppWindow, TakesTheProgramsIconOnceItsFirstFrameIsOut)
-{
-    host::MainAppWindow window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::windowIcon().isNull(), 2000);
+    host::prepareForWindow();
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    host::MainAppWindow window;
     EXPECT_FALSE(window.windowIcon().pixmap(QSize(32, 32)).isNull());
 }

@@ -169,27 +169,27 @@ private:
     Part _part;
 };
 
-QAccessibleInterface* factory(const QString& className, QObject* object)
+// Qt asks for each class of the object from its own up to QObject, every
+// factory in turn; the classes below are told by their type, so they are
+// known at the first ask and Qt's own interfaces never come first.
+QAccessibleInterface* factory(const QString&, QObject* object)
 {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("tevilo::ColorSwatch"))
-        return new SwatchAccessible(static_cast<ColorSwatch*>(object));
-    if (className == QLatin1String("tevilo::PercentLabel"))
-        return new PercentAccessible(static_cast<QLabel*>(object));
+    if (auto* swatch = qobject_cast<ColorSwatch*>(object))
+        return new SwatchAccessible(swatch);
+    if (auto* percent = qobject_cast<PercentLabel*>(object))
+        return new PercentAccessible(percent);
+    if (auto* slider = qobject_cast<Slider*>(object))
+        return new SliderAccessible(slider);
     // Buttons are Qt's own, with their roles and states; one that opens and
     // closes something also says whether it is open.
     if (auto* button = qobject_cast<QAbstractButton*>(object);
-        button && className == QLatin1String(object->metaObject()->className())
-        && object->metaObject()->indexOfProperty("expanded") >= 0)
+        button && button->metaObject()->indexOfProperty("expanded") >= 0)
         return new ExpandableButtonAccessible(button);
-    if (className == QLatin1String("tevilo::colorpicker::Plane"))
-        return new PickerPartAccessible(widget, PickerPartAccessible::Part::Plane);
-    if (className == QLatin1String("tevilo::colorpicker::Values"))
-        return new PickerPartAccessible(widget, PickerPartAccessible::Part::Readout);
-    if (className == QLatin1String("tevilo::Slider"))
-        return new SliderAccessible(static_cast<Slider*>(object));
+    // The colour picker's drawn parts are its own classes, made in its source.
+    if (object && object->inherits("tevilo::colorpicker::Plane"))
+        return new PickerPartAccessible(static_cast<QWidget*>(object), PickerPartAccessible::Part::Plane);
+    if (object && object->inherits("tevilo::colorpicker::Values"))
+        return new PickerPartAccessible(static_cast<QWidget*>(object), PickerPartAccessible::Part::Readout);
     return nullptr;
 }
 

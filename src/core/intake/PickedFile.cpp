@@ -112,16 +112,6 @@ QString pathOfLocalUrl(const QUrl& url)
     return pathFromSystem(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
-QString pathFromCommandLine(const QString& decoded, const QList<QByteArray>& raw)
-{
-    if (!decoded.contains(QChar::ReplacementCharacter))
-        return decoded;
-    for (const QByteArray& word : raw)
-        if (QString::fromLocal8Bit(word) == decoded)
-            return pathFromSystem(word);
-    return decoded;
-}
-
 PickedFile PickedFile::at(const QString& path)
 {
     PickedFile file;

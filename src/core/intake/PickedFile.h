@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 
 class QUrl;
@@ -17,13 +16,6 @@ namespace tevilo {
 // the user, each kept byte reads as a replacement character.
 QString pathFromSystem(QByteArrayView bytes);
 QByteArray systemPath(const QString& path);
-
-// The toolkit hands the program its command line decoded, each byte that is
-// no part of a valid sequence read as U+FFFD, so such a name is lost. Given
-// the words as the system passed them (`raw`), this finds the one that
-// decodes to `decoded` and returns it in the form above; `decoded` as it is
-// when none does or it holds no replacement character.
-QString pathFromCommandLine(const QString& decoded, const QList<QByteArray>& raw);
 
 // The path of a local file URL, byte for byte (percent-escapes are taken as
 // bytes, not as UTF-8); empty for any other URL.

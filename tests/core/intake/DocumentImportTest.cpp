@@ -159,23 +159,6 @@ TEST(DocumentImport, ImportsAFileWhoseNameIsNotUtf8)
     EXPECT_EQ(systemPath(pathFromSystem(odd)), odd);
 }
 
-TEST(DocumentImport, ACommandLineNameKeepsTheBytesTheToolkitDecodedAway)
-{
-    const QByteArray odd("/tmp/caf\xe9-\xff.txt");
-    const QString decoded = QString::fromLocal8Bit(odd); // as the toolkit hands it over
-    ASSERT_TRUE(decoded.contains(QChar::ReplacementCharacter));
-    const QList<QByteArray> raw{"Tevilo", "-platform", "offscreen", odd};
-    EXPECT_EQ(systemPath(pathFromCommandLine(decoded, raw)), odd);
-    // A valid name, or one not among the words, stays as it came.
-    const QString valid = QString::fromUtf8("/tmp/caf\xc3\xa9.txt");
-    EXPECT_EQ(pathFromCommandLine(valid, raw), valid);
-    EXPECT_EQ(pathFromCommandLine(decoded, {"Tevilo"}), decoded);
-    // Two odd names that decode alike: the first one given is the file.
-    const QByteArray other("/tmp/caf\xe8-\xfe.txt");
-    ASSERT_EQ(QString::fromLocal8Bit(other), decoded);
-    EXPECT_EQ(systemPath(pathFromCommandLine(decoded, {"Tevilo", odd, other})), odd);
-}
-
 TEST(DocumentImport, DropsTheResultWhenItsScreenIsGone)
 {
     TempFiles files;
