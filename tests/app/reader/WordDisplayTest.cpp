@@ -522,5 +522,53 @@ TEST(WordDisplay, RepaintsOnlyTheWordAndOnlyWhenSomethingChanged)
     EXPECT_FALSE(QRegion(display.rect()).subtracted(spy.region).isEmpty());
 }
 
+// A character that no installed font has is drawn as the field draws it,
+// Qt's box for a missing glyph, measured and anchored like any glyph: as the
+// anchor it shows in the highlight colour, beside other letters it leaves no
+// blank gap.
+TEST(WordDisplay, ACharacterNoFontHasStillHasInk)
+{
+    const QString missing = QString::fromUcs4(U"\U0010FFFD");
+    const struct {
+        const char* name;
+        QString word;
+    } cases[] = {
+        {"alone, as the anchor", missing},
+        {"among letters", u"ab"_qs + missing + u"cd"_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordDisplay display;
+        display.resize(800, 200);
+        display.setWord(c.word, styleFor(u"Inter"_qs, false, true));
+        ASSERT_FALSE(display.layout().isEmpty());
+        QImage drawn = blackImage(display.size());
+        display.render(&drawn, {}, {}, QWidget::RenderFlags());
+        if (c.word == missing) {
+            EXPECT_TRUE(anchorInkCentre(drawn)) << "no highlighted ink for the anchor";
+            continue;
+        }
+        // Every column between the first and the last ink has ink somewhere
+        // near it: a glyph drawn as nothing leaves a gap as wide as its advance.
+        int first = -1, last = -1, widestGap = 0, gap = 0;
+        for (int x = 0; x < drawn.width(); ++x) {
+            bool lit = false;
+            for (int y = 0; y < drawn.height() && !lit; ++y)
+                lit = qGray(drawn.pixel(x, y)) > 40;
+            if (lit) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                widestGap = std::max(widestGap, gap);
+                gap = 0;
+            } else if (first >= 0) {
+                ++gap;
+            }
+        }
+        ASSERT_GE(first, 0);
+        EXPECT_LT(widestGap, 20) << "a blank gap between the letters";
+    }
+}
+
 } // namespace
 } // namespace tevilo
