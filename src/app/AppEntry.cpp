@@ -5,7 +5,6 @@
 #include "intake/PickedFile.h"
 #include "plugins/ApplicationDirectory.h"
 #include "plugins/FileOpenDialog.h"
-#include "ProgramEnd.h"
 #include "RunApp.h"
 #include "TeviloApp.h"
 
@@ -63,7 +62,6 @@ int registerPlugins(const std::vector<PluginInstall>& plugins)
 
 void appMain(engine::Engine* engine, const QStringList& arguments)
 {
-    endWithoutWaitingOnBusyWorkers();
     auto* app = new TeviloApp;
     runApp(engine, app);
     const QString file = engine::parseEntrypointArguments(arguments.mid(1)).file;
