@@ -109,9 +109,9 @@ start_with() {
   fi
 }
 # It is up once the installed App is mapped into the process. A text needs
-# neither the PDF reader and poppler nor libzip, which come with the first
-# PDF or EPUB.
-start_with note.txt libApp.so 'libtevilo_pdf\|libpoppler\|libzip'
+# neither the PDF reader nor poppler, which come with the first PDF (libzip,
+# which the EPUB reader uses, is linked and mapped from the start).
+start_with note.txt libApp.so 'libtevilo_pdf\|libpoppler'
 # A PDF maps the installed reader, which a text leaves alone.
 start_with note.pdf libtevilo_pdf.so
 echo "check-install: the installed Tevilo runs ($(cd "$prefix" && find . -type f | wc -l) files)"

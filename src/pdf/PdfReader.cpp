@@ -23,6 +23,9 @@
 
 namespace {
 
+using tevilo::StopFlag;
+using tevilo::stopRequested;
+
 // Poppler reports to stderr unless told otherwise; Tevilo keeps the console
 // quiet and uses the last message, per thread, to describe a failure.
 thread_local std::string t_lastPopplerMessage;
@@ -66,10 +69,14 @@ std::unique_ptr<poppler::document> openDocument(const QByteArray& bytes)
     return document;
 }
 
-QString pagesText(const poppler::document& document, int first, int last)
+// The text of pages [first, last), or less once `stop` is set (the caller
+// looks at the flag again).
+QString pagesText(const poppler::document& document, int first, int last, const StopFlag* stop)
 {
     QString text;
     for (int i = first; i < last; ++i) {
+        if (stopRequested(stop))
+            break;
         const std::unique_ptr<poppler::page> page(document.create_page(i));
         if (page) {
             // The default text() is the physical layout, with columns padded
@@ -100,8 +107,9 @@ QString withoutBarePageBreaks(QString text)
 // cores. The runs are joined in page order. Once the runs done hold more than
 // `enough` characters (and some text), no further run is handed out; the runs
 // already taken are finished, so the text is always the document's first
-// pages, whole.
-QString documentText(const QByteArray& bytes, qsizetype enough)
+// pages, whole. Once `stop` is set, each thread ends before its next page
+// and the document gives no text.
+QString documentText(const QByteArray& bytes, qsizetype enough, const StopFlag* stop)
 {
     const std::unique_ptr<poppler::document> document = openDocument(bytes);
     const int pages = document->pages();
@@ -112,9 +120,9 @@ QString documentText(const QByteArray& bytes, qsizetype enough)
     std::atomic<qsizetype> doneLength{0};
     std::atomic<bool> anyText{false};
     const auto takeRuns = [&](const poppler::document& reader) {
-        for (int run = nextRun++; run < runs; run = nextRun++) {
+        for (int run = nextRun++; run < runs && !stopRequested(stop); run = nextRun++) {
             QString& runText = runTexts[size_t(run)];
-            runText = pagesText(reader, run * kPagesPerRun, std::min(pages, (run + 1) * kPagesPerRun));
+            runText = pagesText(reader, run * kPagesPerRun, std::min(pages, (run + 1) * kPagesPerRun), stop);
             if (!anyText && !withoutBarePageBreaks(runText).isEmpty())
                 anyText = true;
             if (enough >= 0 && (doneLength += runText.size()) > enough && anyText)
@@ -127,8 +135,10 @@ QString documentText(const QByteArray& bytes, qsizetype enough)
         // A thread of its own, not the pool: the pool may be busy with the
         // very worker that waits here. Either thread that fails stops the
         // other after its current run.
-        std::future<void> helper = std::async(std::launch::async, [&bytes, &takeRuns, &nextRun, runs] {
+        std::future<void> helper = std::async(std::launch::async, [&bytes, &takeRuns, &nextRun, runs, stop] {
             try {
+                if (stopRequested(stop))
+                    return;
                 const std::unique_ptr<poppler::document> own = openDocument(bytes);
                 takeRuns(*own);
             } catch (...) {
@@ -145,6 +155,8 @@ QString documentText(const QByteArray& bytes, qsizetype enough)
         }
         helper.get();
     }
+    if (stopRequested(stop))
+        throw PdfFailure{QStringLiteral("the extraction was stopped")};
 
     qsizetype length = 0;
     for (const QString& runText : runTexts)
@@ -160,10 +172,11 @@ QString documentText(const QByteArray& bytes, qsizetype enough)
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT bool tevilo_pdf_text(const QByteArray* bytes, qsizetype enough, QString* text)
+extern "C" Q_DECL_EXPORT bool tevilo_pdf_text(const QByteArray* bytes, qsizetype enough, const StopFlag* stop,
+                                              QString* text)
 {
     try {
-        *text = documentText(*bytes, enough);
+        *text = documentText(*bytes, enough, stop);
         return true;
     } catch (const PdfFailure& failure) {
         *text = failure.description;

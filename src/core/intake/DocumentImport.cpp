@@ -1,9 +1,11 @@
 #include "intake/DocumentImport.h"
 
 #include "intake/EpubText.h"
+#include "intake/FileReading.h"
 #include "intake/FileSniffer.h"
 #include "intake/FutureResult.h"
 #include "intake/IntakeError.h"
+#include "intake/IntakePool.h"
 #include "intake/PdfText.h"
 #include "intake/TextContent.h"
 
@@ -11,11 +13,19 @@
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace tevilo {
 
 namespace {
+
+// A PDF is read past the import's cap, so that the cut and the notice that
+// the text was trimmed come out as they would from the whole document: one
+// character beyond it tells both that the text goes on and whether the cut
+// would split a surrogate pair. The reader returns whole runs of pages, all
+// of them before the point where it stopped, so its text holds at least
+// that much.
+constexpr qsizetype kPastTheCap = 1;
 
 // The first `length` code units, or one fewer when the cut would split a
 // surrogate pair: half a character is no text to read.
@@ -36,11 +46,40 @@ ImportResult finished(ImportResult::Outcome outcome, QString text, QString notic
     return result;
 }
 
+// The text of the picked file by its kind; empty once `stop` is set. Throws
+// a ReadError when the file cannot be read.
+QString extractedText(const PickedFile& file, SniffedFileType kind, const StopFlag* stop)
+{
+    switch (kind) {
+    case SniffedFileType::text:
+        return _readTextContentInWorker(file.path, stop);
+    case SniffedFileType::pdf: {
+        // The import keeps no more than its cap: pages past it are not read.
+        const QByteArray bytes = readFileBytes(file.path, stop);
+        return stopRequested(stop) ? QString() : _extractPdfTextInWorker(bytes, kImportedTextCap + kPastTheCap, stop);
+    }
+    case SniffedFileType::epub: {
+        const QByteArray bytes = readFileBytes(file.path, stop);
+        return stopRequested(stop) ? QString() : _extractEpubTextInWorker(bytes, stop);
+    }
+    case SniffedFileType::unknown:
+        break;
+    }
+    return QString();
+}
+
 // One import after the dialog, step by step on the UI thread. Each wait is
 // a watcher or a timer owned by the run, and the run is owned by its screen
 // (or the application): when the owner goes, the run goes with it, nothing
 // of it is ever called again, and its future is cancelled. No continuation
 // is bound to an object that could be gone by the time it runs.
+//
+// The run's workers (the sniffing, then the extraction) look at its stop
+// flag. Its destruction sets the flag and waits for the worker in hand,
+// which then ends at its next page, chapter or stretch of text: no worker
+// outlives its run, and none is left behind for the application's end to
+// wait on. The intake's pool going first (the application ends while the run
+// is still owned) sets the flag as well.
 class ImportRun : public QObject
 {
 public:
@@ -49,7 +88,20 @@ public:
         , _file(std::move(file))
         , _pause(pause)
     {
-        _promise.start();
+        // Direct: the pool sends it from its destructor, just before it
+        // waits for its workers.
+        connect(
+            IntakePool::instance(), &IntakePool::ending, this, [this] { _stop = true; }, Qt::DirectConnection);
+    }
+
+    ~ImportRun() override
+    {
+        _stop = true;
+        try {
+            _worker.waitForFinished();
+        } catch (...) {
+            // A failure no one is waiting for any more.
+        }
     }
 
     QFuture<ImportResult> future() { return _promise.future(); }
@@ -60,7 +112,7 @@ public:
             end(finished(Outcome::refused, QString(), fileTooLargeNotice()));
             return;
         }
-        watch(_sniffFileType(_file), [this](SniffedFileType kind) { sniffed(kind); });
+        watch(_sniffFileType(_file, &_stop), [this](SniffedFileType kind) { sniffed(kind); });
     }
 
 private:
@@ -79,22 +131,19 @@ private:
             QTimer::singleShot(_pause, this, [this] { extract(); });
     }
 
+    // The extraction, the cap and the preview: one worker from start to end,
+    // never a continuation hung on a running future.
     void extract()
     {
-        watch(extractText(_file, _kind), [this](const QString& text) { prepare(text); });
-    }
-
-    // The cap and the preview walk the whole text: on a worker, never on the
-    // UI thread. (A plain worker of its own rather than a continuation hung on
-    // the extraction's running future.)
-    void prepare(const QString& text)
-    {
-        watch(QtConcurrent::run([text] {
-                  ImportResult result = finished(Outcome::loaded, text, QString());
-                  result.content = loadImportedText(text);
-                  return result;
-              }),
-              [this](ImportResult result) { end(std::move(result)); });
+        _promise.start();
+        watch(QtConcurrent::run(IntakePool::threads(),
+                                [file = _file, kind = _kind, stop = &_stop] { return _importInWorker(file, kind, stop); }),
+              [this](std::optional<ImportResult> result) {
+                  if (result)
+                      end(std::move(*result));
+                  else
+                      deleteLater(); // stopped as the application ends: cancelled
+              });
     }
 
     // Runs `next` with the future's result on this thread once it is in;
@@ -102,6 +151,7 @@ private:
     template <typename T, typename Next>
     void watch(QFuture<T> future, Next next)
     {
+        _worker = QFuture<void>(future);
         auto* watcher = new QFutureWatcher<T>(this);
         connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, next = std::move(next)] {
             watcher->deleteLater();
@@ -120,6 +170,10 @@ private:
 
     void end(ImportResult result)
     {
+        // A refusal ends before any extraction: a future that ends must have
+        // started (taking its result asserts it), and starting twice does
+        // nothing.
+        _promise.start();
         _promise.addResult(std::move(result));
         _promise.finish();
         deleteLater();
@@ -130,6 +184,10 @@ private:
     SniffedFileType _kind = SniffedFileType::unknown;
     // Dropped unfinished (the owner went first), it cancels the future.
     QPromise<ImportResult> _promise;
+    // Set once, for good, when the run's work is no longer wanted.
+    StopFlag _stop{false};
+    // The worker in hand (the sniffing, then the extraction).
+    QFuture<void> _worker;
 };
 
 } // namespace
@@ -187,19 +245,22 @@ LoadedContent loadImportedText(QString text)
     return content;
 }
 
-QFuture<QString> extractText(const PickedFile& file, SniffedFileType kind)
+std::optional<ImportResult> _importInWorker(const PickedFile& file, SniffedFileType kind, const StopFlag* stop)
 {
-    switch (kind) {
-    case SniffedFileType::text:
-        return _readTextContent(file);
-    case SniffedFileType::pdf:
-        return _extractPdfText(file);
-    case SniffedFileType::epub:
-        return _extractEpubText(file);
-    case SniffedFileType::unknown:
-        break;
+    ImportResult result;
+    try {
+        result.text = extractedText(file, kind, stop);
+        if (stopRequested(stop))
+            return std::nullopt;
+        result.outcome = ImportResult::Outcome::loaded;
+        result.content = loadImportedText(result.text);
+    } catch (...) {
+        if (stopRequested(stop))
+            return std::nullopt;
+        return finished(ImportResult::Outcome::failed, QString(),
+                        readErrorNotice(failureDescription(std::current_exception())));
     }
-    return QtFuture::makeReadyFuture(QString());
+    return result;
 }
 
 QFuture<ImportResult> importDocument(const PickedFile& file, QObject* screen, std::chrono::milliseconds pause)

@@ -3,12 +3,14 @@
 #include "intake/FileReading.h"
 #include "intake/PickedFile.h"
 #include "intake/SniffedFileType.h"
+#include "intake/StopFlag.h"
 
 #include <QFuture>
 #include <QObject>
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 namespace tevilo {
 
@@ -42,8 +44,8 @@ LoadedContent loadImportedText(QString text);
 
 // How an import ended. `loaded`: `text` is the extracted text (or one of the
 // extraction's error texts) and `content` is loadImportedText(text), worked
-// out on a worker so that the UI thread only shows it. Otherwise `notice` is
-// what the start screen shows, and nothing else changes.
+// out on the worker so that the UI thread only shows it. Otherwise `notice`
+// is what the start screen shows, and nothing else changes.
 struct ImportResult {
     enum class Outcome { loaded, refused, failed };
     Outcome outcome = Outcome::failed;
@@ -52,19 +54,29 @@ struct ImportResult {
     LoadedContent content;
 };
 
-// The text of the picked file by its sniffed kind: _readTextContent,
-// _extractEpubText or _extractPdfText. An `unknown` kind gives the empty
-// text (the import refuses it before this).
-QFuture<QString> extractText(const PickedFile& file, SniffedFileType kind);
+// An import's work after the pause, all of it in one call on one of the
+// intake's workers (IntakePool): the picked file read and its text extracted
+// by its sniffed kind (a TXT or MD file decoded, a PDF's pages up to a little
+// past the cap, an EPUB's chapters), then capped and previewed. A file that
+// cannot be read gives the `failed` result with the reading-error notice; an
+// `unknown` kind gives the empty text (the import refuses it before this).
+// Never throws. Once `stop` is set the work ends at the next page, chapter
+// or stretch of text and gives nothing.
+std::optional<ImportResult> _importInWorker(const PickedFile& file, SniffedFileType kind,
+                                            const StopFlag* stop = nullptr);
 
 // The import after the dialog: size check, sniffing, the pause, extraction.
 // Its steps between the waits run on the UI thread (the application
 // object's), whose event loop must run; every result comes through that
 // loop, never from inside this call. The future never fails: a refusal or a
-// failure ends in a notice. The import belongs to `screen` (the application
-// when none is given): when the screen is destroyed before the end, the
-// import stops there and its future is cancelled, so that a closed screen
-// gets no result.
+// failure ends in a notice. It counts as started (isStarted()) once the
+// extraction is under way, after the sniffing and the pause, or once it
+// ends without one (a refusal).
+// The import belongs to `screen` (the application when none is given): when
+// the screen is destroyed before the end, the import stops there and its
+// future is cancelled, so that a closed screen gets no result; its worker is
+// told to stop and waited for before the screen's destruction goes on, so no
+// worker outlives it.
 QFuture<ImportResult> importDocument(const PickedFile& file, QObject* screen = nullptr,
                                      std::chrono::milliseconds pause = kExtractionPause);
 

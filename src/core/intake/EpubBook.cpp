@@ -370,7 +370,7 @@ std::vector<TocEntry> readToc(BookFiles& archive, const Package& package)
 
 } // namespace
 
-EpubBook EpubBook::open(QByteArray bytes)
+EpubBook EpubBook::open(QByteArray bytes, const StopFlag* stop)
 {
     ZipArchive zip(std::move(bytes), kEpubInflateBudget);
     BookFiles archive(zip);
@@ -431,6 +431,8 @@ EpubBook EpubBook::open(QByteArray bytes)
     }
 
     const auto markupOf = [&](const QString& key) -> QByteArray {
+        if (stopRequested(stop))
+            return QByteArray();
         const auto index = archive.find(package.manifest.value(package.idByPath.value(key)).path);
         return index ? archive.read(*index) : QByteArray();
     };

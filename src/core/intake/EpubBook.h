@@ -1,5 +1,7 @@
 #pragma once
 
+#include "intake/StopFlag.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -40,8 +42,9 @@ inline constexpr qint64 kEpubInflateBudget = 128LL * 1024 * 1024;
 class EpubBook {
 public:
     // Throws EpubError when the bytes hold no readable book, or when the
-    // book is hostile (ZIP bomb, XML entity expansion).
-    static EpubBook open(QByteArray bytes);
+    // book is hostile (ZIP bomb, XML entity expansion). Once `stop` is set,
+    // no further chapter is unpacked (their markup stays empty).
+    static EpubBook open(QByteArray bytes, const StopFlag* stop = nullptr);
 
     const EpubChapterList& chapters() const noexcept { return _chapters; }
 

@@ -1,13 +1,10 @@
 #include "intake/EpubText.h"
 
 #include "intake/EpubError.h"
-#include "intake/FileReading.h"
 #include "intake/HtmlText.h"
-#include "intake/WorkerPacing.h"
 #include "text/TextTrim.h"
 #include "text/WhiteSpace.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 #include <new>
 
 namespace tevilo {
@@ -27,22 +24,15 @@ QString epubErrorText(const QString& description)
     return QStringLiteral("Error extracting EPUB: ") + description;
 }
 
-QFuture<QString> _extractEpubText(const PickedFile& file)
-{
-    // One worker reads and extracts: Qt 6.4 can run a continuation twice
-    // when it is attached to a future that is finishing on another thread.
-    return QtConcurrent::run([path = file.path] { return _extractEpubTextInWorker(readFileBytes(path)); });
-}
-
-void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer)
+void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer, const StopFlag* stop)
 {
     if (!chapters)
         return;
     // The list is already in depth-first order, each chapter before its
     // sub-chapters, so one pass visits them as the contents nest them.
-    WorkerPacing pacing;
     for (const EpubChapter& chapter : *chapters) {
-        pacing.breathe();
+        if (stopRequested(stop))
+            return;
         if (chapter.markup.isEmpty())
             continue;
         const QString body = bodyTextContent(chapter.markup);
@@ -54,17 +44,17 @@ void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer)
     }
 }
 
-QString collapseSeparators(QStringView text)
+QString collapseSeparators(QStringView text, const StopFlag* stop)
 {
     QString out(text.size(), Qt::Uninitialized);
     QChar* const begin = out.data();
     QChar* dst = begin;
     bool inRun = false;
-    // A book's whole text: in stretches, with a pause now and then.
+    // A book's whole text: in stretches, with a look at `stop` before each.
     constexpr qsizetype kStretch = 1 << 16;
-    WorkerPacing pacing;
     for (qsizetype from = 0; from < text.size(); from += kStretch) {
-        pacing.breathe();
+        if (stopRequested(stop))
+            return QString();
         for (const QChar c : text.sliced(from, std::min(kStretch, text.size() - from))) {
             if (isSeparator(c.unicode())) {
                 if (!inRun)
@@ -80,13 +70,15 @@ QString collapseSeparators(QStringView text)
     return kept.toString();
 }
 
-QString _extractEpubTextInWorker(const QByteArray& bytes)
+QString _extractEpubTextInWorker(const QByteArray& bytes, const StopFlag* stop)
 {
     try {
-        const EpubBook book = EpubBook::open(bytes);
+        const EpubBook book = EpubBook::open(bytes, stop);
         QString buffer;
-        _appendEpubChaptersText(&book.chapters(), buffer);
-        const QString text = collapseSeparators(buffer);
+        _appendEpubChaptersText(&book.chapters(), buffer, stop);
+        const QString text = collapseSeparators(buffer, stop);
+        if (stopRequested(stop))
+            return QString();
         return text.isEmpty() ? noTextInEpubText() : text;
     } catch (const EpubError& e) {
         return epubErrorText(e.description());

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "intake/EpubBook.h"
-#include "intake/PickedFile.h"
+#include "intake/StopFlag.h"
 
 #include <QByteArray>
-#include <QFuture>
 #include <QString>
 
 namespace tevilo {
@@ -15,21 +14,21 @@ QString noFileDataText();      // "Error: No file data found."
 QString noTextInEpubText();    // "No text found in EPUB."
 QString epubErrorText(const QString& description); // "Error extracting EPUB: " + description
 
-// The book's text, or one of the texts above, read and extracted off the
-// calling thread. Only a failure to read the file fails the future.
-QFuture<QString> _extractEpubText(const PickedFile& file);
-
-// The worker's side: the chapters' body text in reading order, each maximal
-// run of separators made one space, trimmed. Never throws.
-QString _extractEpubTextInWorker(const QByteArray& bytes);
+// The worker's side of an EPUB import: the chapters' body text in reading
+// order, each maximal run of separators made one space, trimmed, or one of
+// the texts above. Never throws. Once `stop` is set it gives up between two
+// chapters or two stretches of the text, with nothing useful.
+QString _extractEpubTextInWorker(const QByteArray& bytes, const StopFlag* stop = nullptr);
 
 // Appends each chapter's trimmed body text followed by "\n\n", skipping
 // chapters without text, depth first as the list stands. A null list adds
-// nothing. Throws EpubError as bodyTextContent() does.
-void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer);
+// nothing; a set `stop` ends it before the next chapter. Throws EpubError as
+// bodyTextContent() does.
+void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer, const StopFlag* stop = nullptr);
 
 // Every maximal run of separators becomes one space, then the text is
-// trimmed.
-QString collapseSeparators(QStringView text);
+// trimmed. A set `stop` ends it between two stretches of 65,536 characters,
+// with the empty text.
+QString collapseSeparators(QStringView text, const StopFlag* stop = nullptr);
 
 } // namespace tevilo

@@ -2,8 +2,7 @@
 
 #include "intake/IntakeError.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -69,7 +68,7 @@ qint64 RegularFile::read(char* into, qint64 max)
     }
 }
 
-QByteArray readFileBytes(const QString& path)
+QByteArray readFileBytes(const QString& path, const StopFlag* stop)
 {
     RegularFile in(path);
     // The size was checked when the file was picked; a file swapped or
@@ -78,6 +77,8 @@ QByteArray readFileBytes(const QString& path)
     bytes.reserve(qsizetype(std::min<qint64>(std::max<qint64>(in.size(), 0), kImportSizeLimit)));
     constexpr qint64 kChunk = 1 << 20;
     for (;;) {
+        if (stopRequested(stop))
+            return QByteArray();
         const qint64 room = kImportSizeLimit + 1 - bytes.size();
         if (room <= 0)
             throw ReadError(QStringLiteral("%1 has grown past 10 MB since it was picked").arg(path));
@@ -90,11 +91,6 @@ QByteArray readFileBytes(const QString& path)
             break;
     }
     return bytes;
-}
-
-QFuture<QByteArray> _readFileBytes(const PickedFile& file)
-{
-    return QtConcurrent::run([path = file.path] { return readFileBytes(path); });
 }
 
 } // namespace tevilo

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "intake/PickedFile.h"
+#include "intake/StopFlag.h"
 
 #include <QByteArray>
-#include <QFuture>
 #include <QString>
 
 namespace tevilo {
@@ -39,14 +39,11 @@ private:
 // "<path>, which is not a regular file": why a pipe or a device is refused.
 QString notRegularFileDescription(const QString& path);
 
-// All bytes of the file at `path`, read on the calling thread; throws a
-// ReadError as _readFileBytes fails. For workers that go on to extract.
-QByteArray readFileBytes(const QString& path);
-
-// All bytes of the picked file, read on a pool thread. A file that cannot be
-// opened or read, that is no regular file, or that has grown past the
-// import's size limit since it was picked, makes the future fail with a
-// ReadError.
-QFuture<QByteArray> _readFileBytes(const PickedFile& file);
+// All bytes of the file at `path`, read on the calling thread (a worker) in
+// chunks of a mebibyte. A file that cannot be opened or read, that is no
+// regular file, or that has grown past the import's size limit since it was
+// picked, throws a ReadError. Once `stop` is set it gives up between two
+// chunks, with nothing.
+QByteArray readFileBytes(const QString& path, const StopFlag* stop = nullptr);
 
 } // namespace tevilo

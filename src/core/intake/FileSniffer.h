@@ -2,6 +2,7 @@
 
 #include "intake/PickedFile.h"
 #include "intake/SniffedFileType.h"
+#include "intake/StopFlag.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,16 +13,18 @@ namespace tevilo {
 // Sniffing looks at no more than this many bytes at the start of a file.
 inline constexpr qsizetype kSniffSampleSize = 4096;
 
-// The first min(4096, size) bytes of the file, read in chunks on a pool
-// thread so that the UI thread never waits on the disk. A file that cannot be
+// The first min(4096, size) bytes of the file, read in chunks on one of the
+// intake's workers so that the UI thread never waits on the disk. A file that cannot be
 // opened or read, or that is no regular file, makes the future fail with a
 // ReadError.
 QFuture<QByteArray> _readFileSample(const PickedFile& file);
 
 // The kind of the picked file, from its sample and, only to tell an EPUB from
-// any other ZIP, its extension. A reading failure reaches the caller
-// unchanged, as a failed future (ReadError).
-QFuture<SniffedFileType> _sniffFileType(const PickedFile& file);
+// any other ZIP, its extension, worked out on one of the intake's workers. A
+// reading failure reaches the caller unchanged, as a failed future
+// (ReadError). Once `stop` is set the worker gives up between two chunks of
+// the sample and the future ends without a result.
+QFuture<SniffedFileType> _sniffFileType(const PickedFile& file, const StopFlag* stop = nullptr);
 
 // The classification itself, once the sample is in; pure and total.
 SniffedFileType classifySample(QByteArrayView sample, const QString& extension) noexcept;

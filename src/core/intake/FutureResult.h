@@ -3,9 +3,6 @@
 #include "intake/IntakeError.h"
 
 #include <QFuture>
-#include <QPromise>
-
-#include <exception>
 
 namespace tevilo {
 
@@ -18,19 +15,6 @@ T takeResult(QFuture<T> future)
     if (future.resultCount() == 0)
         throw ReadError(QStringLiteral("the background worker stopped without a result"));
     return future.result();
-}
-
-// Hands a finished future's result, or its failure, to `promise` and
-// finishes it.
-template <typename T>
-void settle(QPromise<T>& promise, const QFuture<T>& future)
-{
-    try {
-        promise.addResult(takeResult(future));
-    } catch (...) {
-        promise.setException(std::current_exception());
-    }
-    promise.finish();
 }
 
 } // namespace tevilo

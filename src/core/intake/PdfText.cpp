@@ -1,11 +1,7 @@
 #include "intake/PdfText.h"
 
-#include "intake/DocumentImport.h"
-#include "intake/FileReading.h"
 #include "intake/PdfModule.h"
 #include "LibraryFolders.h"
-
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
 
@@ -17,19 +13,13 @@ namespace {
 // again on the next PDF.
 std::atomic<PdfTextFunction> s_installedReader{nullptr};
 
-// Read past the import's cap, so that the cut and the notice that the text
-// was trimmed come out as they would from the whole document: one character
-// beyond it tells both that the text goes on and whether the cut would split
-// a surrogate pair. The reader returns whole runs of pages, all of them
-// before the point where it stopped, so its text holds at least that much.
-constexpr qsizetype kPastTheCap = 1;
-
-QString textThrough(PdfTextFunction read, const QByteArray& bytes, qsizetype enough, const QString& loadError)
+QString textThrough(PdfTextFunction read, const QByteArray& bytes, qsizetype enough, const StopFlag* stop,
+                    const QString& loadError)
 {
     if (!read)
         return pdfErrorText(QStringLiteral("the PDF reader could not be loaded; ") + loadError);
     QString text;
-    return read(&bytes, enough, &text) ? text : pdfErrorText(text);
+    return read(&bytes, enough, stop, &text) ? text : pdfErrorText(text);
 }
 
 } // namespace
@@ -39,17 +29,7 @@ QString pdfErrorText(const QString& description)
     return QStringLiteral("Error extracting PDF: ") + description;
 }
 
-QFuture<QString> _extractPdfText(const PickedFile& file)
-{
-    // One worker reads and extracts: Qt 6.4 can run a continuation twice
-    // when it is attached to a future that is finishing on another thread.
-    // The import keeps no more than its cap: pages past it are not read.
-    return QtConcurrent::run([path = file.path] {
-        return _extractPdfTextInWorker(readFileBytes(path), kImportedTextCap + kPastTheCap);
-    });
-}
-
-QString _extractPdfTextInWorker(const QByteArray& bytes, qsizetype enough)
+QString _extractPdfTextInWorker(const QByteArray& bytes, qsizetype enough, const StopFlag* stop)
 {
     PdfTextFunction read = s_installedReader.load();
     QString error;
@@ -57,13 +37,13 @@ QString _extractPdfTextInWorker(const QByteArray& bytes, qsizetype enough)
         read = loadPdfModule(libraryFolders(), &error);
         s_installedReader.store(read);
     }
-    return textThrough(read, bytes, enough, error);
+    return textThrough(read, bytes, enough, stop, error);
 }
 
 QString _extractPdfTextInWorker(const QByteArray& bytes, const QStringList& readerFolders)
 {
     QString error;
-    return textThrough(loadPdfModule(readerFolders, &error), bytes, -1, error);
+    return textThrough(loadPdfModule(readerFolders, &error), bytes, -1, nullptr, error);
 }
 
 } // namespace tevilo

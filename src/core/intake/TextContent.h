@@ -1,21 +1,16 @@
 #pragma once
 
-#include "intake/PickedFile.h"
+#include "intake/StopFlag.h"
 
-#include <QByteArray>
-#include <QFuture>
 #include <QString>
 
 namespace tevilo {
 
-// Text files up to this size are decoded on the calling thread: a worker
-// would cost more than the decoding.
-inline constexpr qsizetype kDecodeOnCallerLimit = 4096;
-
-// The picked TXT or MD file decoded as UTF-8 (Markdown is not interpreted).
-// Up to 4096 bytes are decoded on the UI thread (the application object's),
-// more on a worker. An empty file gives the empty text; a reading failure
-// fails the future.
-QFuture<QString> _readTextContent(const PickedFile& file);
+// The worker's side of a TXT or MD import: the file at `path` read and
+// decoded as UTF-8 (Markdown is not interpreted). An empty file gives the
+// empty text; a reading failure throws a ReadError. Once `stop` is set it
+// gives up between two chunks of the reading or of the decoding, with the
+// empty text.
+QString _readTextContentInWorker(const QString& path, const StopFlag* stop = nullptr);
 
 } // namespace tevilo

@@ -47,7 +47,7 @@ inline qsizetype copyAscii(const uchar* src, const uchar* end, char16_t* dst) no
 
 } // namespace
 
-QString decodeUtf8(QByteArrayView bytes)
+QString decodeUtf8(QByteArrayView bytes, const StopFlag* stop)
 {
     const uchar* p = reinterpret_cast<const uchar*>(bytes.data());
     const uchar* const end = p + bytes.size();
@@ -60,67 +60,75 @@ QString decodeUtf8(QByteArrayView bytes)
     char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
     char16_t* dst = begin;
 
+    // In stretches, with a look at `stop` before each. A sequence may run
+    // past a stretch's end: only where sequences start is bounded by it.
+    constexpr qsizetype kStretch = 1 << 16;
     while (p < end) {
-        const uchar b0 = *p;
-        if (b0 < 0x80) {
-            const qsizetype n = copyAscii(p, end, dst);
-            p += n;
-            dst += n;
-            continue;
-        }
-        const qsizetype left = end - p;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            if (left >= 2 && isContinuation(p[1])) {
-                *dst++ = char16_t(((b0 & 0x1F) << 6) | (p[1] & 0x3F));
-                p += 2;
-            } else {
-                *dst++ = kReplacement;
-                p += 1;
+        if (stopRequested(stop))
+            return QString();
+        const uchar* const stretchEnd = end - p > kStretch ? p + kStretch : end;
+        while (p < stretchEnd) {
+            const uchar b0 = *p;
+            if (b0 < 0x80) {
+                const qsizetype n = copyAscii(p, stretchEnd, dst);
+                p += n;
+                dst += n;
+                continue;
             }
-            continue;
-        }
-        if (b0 >= 0xE0 && b0 <= 0xEF) {
-            // The second byte's range shuts out overlong forms (E0) and
-            // surrogates (ED).
-            const uchar lo = b0 == 0xE0 ? 0xA0 : 0x80;
-            const uchar hi = b0 == 0xED ? 0x9F : 0xBF;
-            if (left < 2 || p[1] < lo || p[1] > hi) {
-                *dst++ = kReplacement;
-                p += 1;
-            } else if (left < 3 || !isContinuation(p[2])) {
-                *dst++ = kReplacement;
-                p += 2;
-            } else {
-                *dst++ = char16_t(((b0 & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
-                p += 3;
+            const qsizetype left = end - p;
+            if (b0 >= 0xC2 && b0 <= 0xDF) {
+                if (left >= 2 && isContinuation(p[1])) {
+                    *dst++ = char16_t(((b0 & 0x1F) << 6) | (p[1] & 0x3F));
+                    p += 2;
+                } else {
+                    *dst++ = kReplacement;
+                    p += 1;
+                }
+                continue;
             }
-            continue;
-        }
-        if (b0 >= 0xF0 && b0 <= 0xF4) {
-            // F0 must not be overlong, F4 must stay at or below U+10FFFF.
-            const uchar lo = b0 == 0xF0 ? 0x90 : 0x80;
-            const uchar hi = b0 == 0xF4 ? 0x8F : 0xBF;
-            if (left < 2 || p[1] < lo || p[1] > hi) {
-                *dst++ = kReplacement;
-                p += 1;
-            } else if (left < 3 || !isContinuation(p[2])) {
-                *dst++ = kReplacement;
-                p += 2;
-            } else if (left < 4 || !isContinuation(p[3])) {
-                *dst++ = kReplacement;
-                p += 3;
-            } else {
-                const char32_t cp = (char32_t(b0 & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12)
-                    | (char32_t(p[2] & 0x3F) << 6) | char32_t(p[3] & 0x3F);
-                *dst++ = char16_t(0xD800 + ((cp - 0x10000) >> 10));
-                *dst++ = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
-                p += 4;
+            if (b0 >= 0xE0 && b0 <= 0xEF) {
+                // The second byte's range shuts out overlong forms (E0) and
+                // surrogates (ED).
+                const uchar lo = b0 == 0xE0 ? 0xA0 : 0x80;
+                const uchar hi = b0 == 0xED ? 0x9F : 0xBF;
+                if (left < 2 || p[1] < lo || p[1] > hi) {
+                    *dst++ = kReplacement;
+                    p += 1;
+                } else if (left < 3 || !isContinuation(p[2])) {
+                    *dst++ = kReplacement;
+                    p += 2;
+                } else {
+                    *dst++ = char16_t(((b0 & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+                    p += 3;
+                }
+                continue;
             }
-            continue;
+            if (b0 >= 0xF0 && b0 <= 0xF4) {
+                // F0 must not be overlong, F4 must stay at or below U+10FFFF.
+                const uchar lo = b0 == 0xF0 ? 0x90 : 0x80;
+                const uchar hi = b0 == 0xF4 ? 0x8F : 0xBF;
+                if (left < 2 || p[1] < lo || p[1] > hi) {
+                    *dst++ = kReplacement;
+                    p += 1;
+                } else if (left < 3 || !isContinuation(p[2])) {
+                    *dst++ = kReplacement;
+                    p += 2;
+                } else if (left < 4 || !isContinuation(p[3])) {
+                    *dst++ = kReplacement;
+                    p += 3;
+                } else {
+                    const char32_t cp = (char32_t(b0 & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12)
+                        | (char32_t(p[2] & 0x3F) << 6) | char32_t(p[3] & 0x3F);
+                    *dst++ = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+                    *dst++ = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+                    p += 4;
+                }
+                continue;
+            }
+            // A stray continuation byte, C0, C1 or F5 and up: never a lead.
+            *dst++ = kReplacement;
+            p += 1;
         }
-        // A stray continuation byte, C0, C1 or F5 and up: never a lead.
-        *dst++ = kReplacement;
-        p += 1;
     }
     out.truncate(dst - begin);
     return out;

@@ -1,17 +1,20 @@
 #include "Navigator.h"
-#include "ProgramEnd.h"
+#include "components/Chores.h"
+#include "intake/IntakePool.h"
 #include "screens/home/HomeScreen.h"
+#include "SlowPdf.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <QTimer>
-#include <QtConcurrent>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace tevilo;
 
@@ -25,6 +28,7 @@ using namespace tevilo;
 namespace {
 
 const char* const kChildMode = "TEVILO_CLOSE_DURING_IMPORT";
+const char* const kChildBook = "TEVILO_CLOSE_DURING_IMPORT_BOOK";
 
 struct ChildEnd {
     bool ended = false;
@@ -33,11 +37,12 @@ struct ChildEnd {
     QByteArray output;
 };
 
-ChildEnd runChild(const QString& mode)
+ChildEnd runChild(const QString& mode, const QString& book)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kChildMode), mode);
+    env.insert(QString::fromLatin1(kChildBook), book);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
@@ -65,22 +70,47 @@ void expectCleanEnd(const ChildEnd& end)
     EXPECT_TRUE(end.output.contains("[  PASSED  ] 1 test")) << end.output.constData();
 }
 
+QString writeBook(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile book(path);
+    if (!book.open(QIODevice::WriteOnly) || book.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+// Whether the PDF reader is mapped into this process: the import's worker
+// loads it as the extraction of the first PDF begins.
+bool pdfReaderMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libtevilo_pdf");
+}
+
 } // namespace
 
 TEST(CloseDuringImport, InThePauseEndsCleanly)
 {
     // Closed after the sniffing, in the pause before the extraction.
+    QTemporaryDir dir;
+    const QString book = writeBook(dir, QStringLiteral("book.txt"), "Call me Ishmael.");
+    ASSERT_FALSE(book.isEmpty());
     for (int i = 0; i < 3; ++i)
-        expectCleanEnd(runChild(QStringLiteral("pause")));
+        expectCleanEnd(runChild(QStringLiteral("pause"), book));
 }
 
-TEST(CloseDuringImport, WithAWorkerStillBusyEndsWithinMoments)
+TEST(CloseDuringImport, DuringALongExtractionEndsAtOnce)
 {
-    // A worker that would hold the program for a minute does not keep the
-    // closed program alive.
-    const ChildEnd end = runChild(QStringLiteral("busy"));
+    // The worker, told to stop as the screen goes, ends after the page in
+    // hand; the program does not wait out the book.
+    // 4,000 pages of some 10 ms each: half a minute of extraction on two
+    // free cores.
+    QTemporaryDir dir;
+    const QString book = writeBook(dir, QStringLiteral("book.pdf"), tevilo::testing::makeSlowPdf(4000, 2000));
+    ASSERT_FALSE(book.isEmpty());
+    const ChildEnd end = runChild(QStringLiteral("extraction"), book);
     expectCleanEnd(end);
-    EXPECT_LT(end.elapsedMs, 30000);
+    EXPECT_LT(end.elapsedMs, 5000);
 }
 
 TEST(CloseDuringImportChild, ClosesTheWindowMidImport)
@@ -88,35 +118,34 @@ TEST(CloseDuringImportChild, ClosesTheWindowMidImport)
     const QString mode = qEnvironmentVariable(kChildMode);
     if (mode.isEmpty())
         GTEST_SKIP() << "runs only as the child of a CloseDuringImport case";
+    const bool inThePause = mode == QLatin1String("pause");
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("book.txt"));
-    QFile book(path);
-    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
-    book.write("Call me Ishmael.");
-    book.close();
-
-    // As the app's entry does: the program's end waits on no busy worker.
-    endWithoutWaitingOnBusyWorkers();
     auto* window = new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(800, 600);
     auto* nav = new Navigator(window);
     nav->resize(window->size());
-    auto* home = new HomeScreen(QStringLiteral(":/no/book.txt"));
+    // In the pause, a pause that never ends holds the import there.
+    auto* home = new HomeScreen(QStringLiteral(":/no/book.txt"), nullptr,
+                                inThePause ? std::chrono::milliseconds(std::chrono::hours(1)) : kExtractionPause);
     nav->setRoot(home);
     window->show();
     QApplication::setQuitOnLastWindowClosed(true);
+    // As it is made, the start screen draws its buttons' labels and its
+    // title's glow ahead as chores, with fonts that must not outlast the
+    // application; a window closed before they are through is another case
+    // than an import's.
+    ASSERT_TRUE(QTest::qWaitFor([] { return chores()->activeThreadCount() == 0; }, 30000));
 
-    if (mode == QLatin1String("busy"))
-        (void)QtConcurrent::run([] { QThread::sleep(60); });
-    home->importDroppedFile(path);
+    home->importDroppedFile(qEnvironmentVariable(kChildBook));
     ASSERT_TRUE(home->state().isProcessing());
-    // The sniffing of so small a file is over long before this; the pause
-    // runs for 300 ms after it.
-    QTimer::singleShot(150, window, [window, home] {
-        EXPECT_TRUE(home->state().isProcessing());
-        window->close();
-    });
+    if (inThePause) {
+        // The sniffing is over once the intake's workers are idle.
+        ASSERT_TRUE(QTest::qWaitFor([] { return IntakePool::instance()->activeThreadCount() == 0; }, 30000));
+    } else {
+        ASSERT_TRUE(QTest::qWaitFor(pdfReaderMapped, 30000));
+    }
+    EXPECT_TRUE(home->state().isProcessing());
+    QTimer::singleShot(0, window, [window] { window->close(); });
     QApplication::exec();
 }

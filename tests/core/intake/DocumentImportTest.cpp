@@ -1,16 +1,21 @@
 #include "intake/DocumentImport.h"
+#include "intake/EpubText.h"
 #include "intake/FileReading.h"
-#include "intake/FileSniffer.h"
-#include "intake/IntakeError.h"
+#include "intake/IntakePool.h"
+#include "intake/PdfText.h"
+#include "intake/TextContent.h"
+#include "intake/Utf8Decoder.h"
 #include "IntakeFixtures.h"
+#include "SlowPdf.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 
 #include <fcntl.h>
@@ -22,6 +27,8 @@ using tevilo::testing::await;
 using tevilo::testing::EpubItem;
 using tevilo::testing::makeEpub;
 using tevilo::testing::makePdf;
+using tevilo::testing::makeLongEpub;
+using tevilo::testing::makeSlowPdf;
 using tevilo::testing::makeZip;
 using tevilo::testing::TempFiles;
 using tevilo::testing::xhtml;
@@ -103,31 +110,14 @@ TEST(DocumentImport, RefusesPipesAndDevicesWithoutWaitingOnThem)
         EXPECT_EQ(result.outcome, Outcome::failed) << path.toStdString();
         EXPECT_EQ(result.notice, QStringLiteral("Error reading file: ") + path + notRegular);
     }
-    // Reading the whole file looks again, for a pipe swapped in after the
-    // sniffing.
-    try {
-        await(_readFileBytes(PickedFile::at(fifo)));
-        ADD_FAILURE() << "a pipe was read";
-    } catch (const ReadError& e) {
-        EXPECT_EQ(e.description(), fifo + notRegular);
+    // The extraction reads the file again, whatever its kind: a pipe swapped
+    // in after the sniffing is refused there too.
+    for (const SniffedFileType kind : {SniffedFileType::text, SniffedFileType::pdf, SniffedFileType::epub}) {
+        const std::optional<ImportResult> result = _importInWorker(PickedFile::at(fifo), kind);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->outcome, Outcome::failed) << int(kind);
+        EXPECT_EQ(result->notice, QStringLiteral("Error reading file: ") + fifo + notRegular) << int(kind);
     }
-
-    // Swapped in during the pause: whichever read meets the pipe refuses it.
-    const QString swapped = dir.filePath(QStringLiteral("swapped.txt"));
-    QFile text(swapped);
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("plain words");
-    text.close();
-    QFuture<ImportResult> running = importDocument(PickedFile::at(swapped), nullptr, std::chrono::milliseconds(300));
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 100)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(QFile::remove(swapped));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(swapped).constData(), 0600), 0);
-    const ImportResult result = await(running);
-    EXPECT_EQ(result.outcome, Outcome::failed);
-    EXPECT_EQ(result.notice, QStringLiteral("Error reading file: ") + swapped + notRegular);
 }
 
 TEST(DocumentImport, ImportsAFileWhoseNameIsNotUtf8)
@@ -161,15 +151,82 @@ TEST(DocumentImport, ImportsAFileWhoseNameIsNotUtf8)
 
 TEST(DocumentImport, DropsTheResultWhenItsScreenIsGone)
 {
+    // The screen goes while the file is sniffed, or in the pause after it
+    // (held there by a pause that never ends).
     TempFiles files;
     const PickedFile file = files.write(QStringLiteral("a.txt"), "text");
-    auto screen = std::make_unique<QObject>();
-    QFuture<ImportResult> future = importDocument(file, screen.get()); // with the 300 ms pause
-    screen.reset();
-    QDeadlineTimer deadline(5000);
-    while (!future.isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(future.isCanceled());
+    for (const bool inThePause : {false, true}) {
+        auto screen = std::make_unique<QObject>();
+        QFuture<ImportResult> future = importDocument(file, screen.get(), std::chrono::hours(1));
+        if (inThePause) {
+            ASSERT_TRUE(QTest::qWaitFor([] { return IntakePool::instance()->activeThreadCount() == 0; }));
+            QCoreApplication::processEvents(); // the sniffed kind, handed over
+        }
+        screen.reset();
+        EXPECT_TRUE(future.isCanceled()) << inThePause;
+        EXPECT_FALSE(future.isStarted()) << inThePause; // no extraction began
+    }
+}
+
+// The processor time the whole program has taken so far: a count of the
+// work done, which a busy machine does not stretch as it does the clock.
+double processorMs()
+{
+    return 1000.0 * double(std::clock()) / double(CLOCKS_PER_SEC);
+}
+
+TEST(DocumentImport, StopsALongExtractionWhenItsScreenGoes)
+{
+    // Stopped well into a long document as its screen goes, the worker ends
+    // at its next page or chapter, and the screen's destruction waits for
+    // it: the stop costs less work than a quarter of the document.
+    TempFiles files;
+    struct Case {
+        const char* label;
+        SniffedFileType kind;
+        PickedFile whole;
+        PickedFile quarter;
+    } cases[] = {
+        {"pdf", SniffedFileType::pdf, files.write(QStringLiteral("long.pdf"), makeSlowPdf(400, 2000)),
+         files.write(QStringLiteral("quarter.pdf"), makeSlowPdf(100, 2000))},
+        {"epub", SniffedFileType::epub, files.write(QStringLiteral("long.epub"), makeLongEpub(800)),
+         files.write(QStringLiteral("quarter.epub"), makeLongEpub(200))},
+    };
+    for (const Case& c : cases) {
+        auto screen = std::make_unique<QObject>();
+        QFuture<ImportResult> future = importDocument(c.whole, screen.get(), std::chrono::milliseconds(0));
+        ASSERT_TRUE(QTest::qWaitFor([&future] { return future.isStarted(); }, 60000)) << c.label;
+        const double begun = processorMs();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return processorMs() - begun > 200 || future.isFinished(); }, 60000));
+        ASSERT_FALSE(future.isFinished()) << c.label;
+
+        const double stopping = processorMs();
+        screen.reset();
+        const double stopCost = processorMs() - stopping;
+        EXPECT_TRUE(future.isCanceled()) << c.label;
+
+        const double reading = processorMs();
+        const std::optional<ImportResult> quarter = _importInWorker(c.quarter, c.kind);
+        const double quarterCost = processorMs() - reading;
+        ASSERT_TRUE(quarter.has_value() && quarter->outcome == Outcome::loaded) << c.label;
+        EXPECT_LT(stopCost, quarterCost) << c.label;
+    }
+}
+
+TEST(DocumentImport, EveryWorkerStepGivesNothingOnceStopped)
+{
+    // Each step looks at the flag before its first page, chapter or stretch.
+    TempFiles files;
+    const StopFlag stopped{true};
+    const QString book = QStringLiteral("Call me Ishmael. ").repeated(10'000);
+    const PickedFile text = files.write(QStringLiteral("a.txt"), book.toUtf8());
+    EXPECT_EQ(_readTextContentInWorker(text.path, &stopped), QString());
+    EXPECT_EQ(decodeUtf8(book.toUtf8(), &stopped), QString());
+    EXPECT_EQ(collapseSeparators(book, &stopped), QString());
+    EXPECT_EQ(_extractEpubTextInWorker(makeLongEpub(2), &stopped), QString());
+    const QString pdfText = _extractPdfTextInWorker(makeSlowPdf(20, 10), -1, &stopped);
+    EXPECT_FALSE(pdfText.contains(QStringLiteral("A slow page"))) << pdfText.toStdString();
+    EXPECT_FALSE(_importInWorker(text, SniffedFileType::text, &stopped).has_value());
 }
 
 TEST(DocumentImport, CapsTheTextAndPreviewsItsBeginning)

@@ -120,6 +120,18 @@ QByteArray makePdf(const QStringList& pages)
     return bytes;
 }
 
+QByteArray makeLongEpub(int chapters)
+{
+    QString body;
+    for (int i = 0; body.size() < 20'000; ++i)
+        body += QStringLiteral("<p>Paragraph %1 of the long book, where nothing much happens at length.</p>\n").arg(i);
+    const QByteArray chapter = xhtml(body);
+    std::vector<EpubItem> items;
+    for (int i = 0; i < chapters; ++i)
+        items.emplace_back(QStringLiteral("c%1").arg(i), QStringLiteral("c%1.xhtml").arg(i), chapter);
+    return makeEpub(items);
+}
+
 PickedFile TempFiles::write(const QString& name, const QByteArray& bytes)
 {
     PickedFile file;

@@ -79,6 +79,10 @@ QByteArray navDocument(const QString& listMarkup);
 // page's text drawn as one line.
 QByteArray makePdf(const QStringList& pages);
 
+// An EPUB of `chapters` chapters, each some 20,000 characters of plain
+// paragraphs.
+QByteArray makeLongEpub(int chapters);
+
 // Writes bytes to a file in a temporary folder and describes it as the
 // dialog would.
 class TempFiles {

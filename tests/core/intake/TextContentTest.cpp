@@ -1,27 +1,24 @@
+#include "intake/IntakeError.h"
 #include "intake/TextContent.h"
-#include "intake/Utf8Decoder.h"
 #include "IntakeFixtures.h"
-
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 using namespace tevilo;
-using tevilo::testing::await;
 using tevilo::testing::TempFiles;
 
 namespace {
 
-TEST(TextContent, DecodesAroundTheWorkerBoundaryAlike)
+TEST(TextContent, ReadsAndDecodesTheWholeFile)
 {
+    // Around the reading's chunks (a mebibyte) and the decoding's stretches
+    // (65,536 bytes), with characters of every length across the seams.
     TempFiles files;
-    for (const qsizetype size : {qsizetype(0), qsizetype(4096), qsizetype(4097), qsizetype(100'000)}) {
-        QByteArray bytes;
-        while (bytes.size() < size)
-            bytes += "Call me Ishmael. \xc3\xa9\xe9 ";
-        bytes.truncate(size);
-        const QString text = await(_readTextContent(files.write(QStringLiteral("t.txt"), bytes)));
-        EXPECT_EQ(text, decodeUtf8(bytes)) << size;
+    const QByteArray unit = "Call me Ishmael. \xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80 ";
+    for (const qsizetype units : {qsizetype(0), qsizetype(1), 65'536 / unit.size() + 1, 1'048'576 / unit.size() + 3}) {
+        const QByteArray bytes = unit.repeated(units);
+        const QString text = _readTextContentInWorker(files.write(QStringLiteral("t.txt"), bytes).path);
+        EXPECT_EQ(text, QString::fromUtf8(bytes)) << bytes.size();
     }
 }
 
@@ -29,22 +26,12 @@ TEST(TextContent, TurnsALoneLatin1ByteIntoOneReplacement)
 {
     TempFiles files;
     const PickedFile file = files.write(QStringLiteral("t.md"), "caf\xe9 au lait");
-    EXPECT_EQ(await(_readTextContent(file)), QString::fromUtf16(u"caf\uFFFD au lait"));
+    EXPECT_EQ(_readTextContentInWorker(file.path), QString::fromUtf16(u"caf\uFFFD au lait"));
 }
 
-TEST(TextContent, DecodesSmallFilesOnTheCallersThread)
+TEST(TextContent, ThrowsAReadErrorForAFileThatIsGone)
 {
-    // A small file's decoding must come back to the caller's thread; only
-    // larger ones go to a worker.
-    TempFiles files;
-    QThread* decodedOn = nullptr;
-    QFuture<QString> small = _readTextContent(files.write(QStringLiteral("s.txt"), QByteArray(4096, 'a')))
-                                 .then(QtFuture::Launch::Sync, [&decodedOn](const QString& t) {
-                                     decodedOn = QThread::currentThread();
-                                     return t;
-                                 });
-    await(small);
-    EXPECT_EQ(decodedOn, QThread::currentThread());
+    EXPECT_THROW(_readTextContentInWorker(QStringLiteral("/nonexistent/tevilo/t.txt")), ReadError);
 }
 
 } // namespace

@@ -55,4 +55,29 @@ TEST(Utf8Decoding, AgreesWithQtOnValidText)
         ASSERT_EQ(decodeUtf8(bytes.mid(offset)), QString::fromUtf8(bytes.mid(offset))) << offset;
 }
 
+TEST(Utf8Decoding, DecodesSequencesAcrossItsStretchesAlike)
+{
+    // The decoding goes in stretches of 65,536 bytes; a sequence, whole or
+    // ill-formed, that starts before a seam and ends after it comes out as
+    // it would anywhere else.
+    struct Case {
+        QByteArray sequence;
+        QString out;
+    } cases[] = {
+        {QByteArray::fromHex("C3A9"), u(u"\u00E9")},
+        {QByteArray::fromHex("E282AC"), u(u"\u20AC")},
+        {QByteArray::fromHex("F09F9880"), u(u"\U0001F600")},
+        {QByteArray::fromHex("F09F987A"), u(u"\uFFFDz")}, // cut short by an ASCII byte
+        {QByteArray::fromHex("E0807A"), u(u"\uFFFD\uFFFDz")},
+    };
+    constexpr qsizetype kSeam = 65'536;
+    for (const Case& c : cases) {
+        for (qsizetype before = 1; before < c.sequence.size(); ++before) {
+            const QByteArray bytes = QByteArray(kSeam - before, 'a') + c.sequence + "end";
+            EXPECT_EQ(decodeUtf8(bytes), QString(kSeam - before, QLatin1Char('a')) + c.out + QStringLiteral("end"))
+                << c.sequence.toHex(' ').constData() << " " << before;
+        }
+    }
+}
+
 } // namespace
