@@ -1,10 +1,11 @@
 # make run   installs what is missing, builds Release into build/ and starts Tevilo
 # make test  the same set-up plus the test tools, then builds build-test/ under
-#            ASan+UBSan and runs every test, the install check among them
+#            ASan+UBSan and the Debian package, and runs every test, the install
+#            and package check among them
 # make bench builds the benchmarks (Release) and runs them
 # make deb   builds the Debian package tevilo_<version>_<arch>.deb in build-deb/
 # make fuzz  builds the libFuzzer targets with clang and runs each for a bounded time
-.PHONY: setup build run test bench deb fuzz clean
+.PHONY: setup build run test bench deb deb-build fuzz clean
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
@@ -22,7 +23,8 @@ test:
 	bash scripts/setup.sh --test
 	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTEVILO_TESTS=ON -DTEVILO_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
-	cd build-test && QT_QPA_PLATFORM=offscreen \
+	$(MAKE) --no-print-directory deb-build
+	cd build-test && TEVILO_DEB=$$(ls $(CURDIR)/build-deb/tevilo_*.deb) QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -36,6 +38,10 @@ bench:
 
 deb:
 	bash scripts/setup.sh --deb
+	$(MAKE) --no-print-directory deb-build
+
+deb-build:
+	rm -f build-deb/tevilo_*.deb
 	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTEVILO_HARDENING=ON
 	cmake --build build-deb -j $(JOBS)
 	cd build-deb && cpack -G DEB

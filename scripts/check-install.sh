@@ -5,7 +5,10 @@
 # and a program that starts from another folder with a file to open (a text,
 # then a PDF, read through the installed PDF reader) and quits when told to.
 #   scripts/check-install.sh BUILD_DIR
+#   TEVILO_DEB=PACKAGE.deb scripts/check-install.sh BUILD_DIR
+# also checks the Debian package as a distribution would (check-deb.sh).
 set -euo pipefail
+scripts=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: check-install.sh BUILD_DIR}" && pwd)
 id=io.github.tevilo.Tevilo
 
@@ -115,3 +118,10 @@ start_with note.txt libApp.so 'libtevilo_pdf\|libpoppler'
 # A PDF maps the installed reader, which a text leaves alone.
 start_with note.pdf libtevilo_pdf.so
 echo "check-install: the installed Tevilo runs ($(cd "$prefix" && find . -type f | wc -l) files)"
+
+# The Debian package, when one is named (make test builds it and names it).
+if [ -n "${TEVILO_DEB:-}" ]; then
+  bash "$scripts/check-deb.sh" "$TEVILO_DEB"
+else
+  echo "check-install: no package named in TEVILO_DEB, so the package check is left out"
+fi

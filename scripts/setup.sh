@@ -4,6 +4,7 @@
 #   setup.sh          what building and running Tevilo needs
 #   setup.sh --test   and what the tests need
 #   setup.sh --bench  and what the benchmarks and their references need
+#   setup.sh --deb    and what building the Debian package needs
 #   setup.sh --fuzz   and clang with libFuzzer
 #   setup.sh --look   and a virtual display with tools to drive and capture it
 set -euo pipefail
@@ -20,7 +21,11 @@ case "${1:-}" in
   # pdftotext is the reference for the PDF text tests; the install check
   # validates the desktop entry and the AppStream metadata; the Wayland start
   # runs the program on a headless weston.
-  --test)  want+=(libgtest-dev libgmock-dev poppler-utils appstream desktop-file-utils weston) ;;
+  # The package check builds the Debian package (dpkg-shlibdeps, file),
+  # lints it, installs it and watches the desktop's triggers run.
+  --test)  want+=(libgtest-dev libgmock-dev poppler-utils appstream desktop-file-utils weston
+                  dpkg-dev file lintian hicolor-icon-theme gtk-update-icon-cache) ;;
+  --deb)   want+=(dpkg-dev file) ;;
   --fuzz)  want+=(clang libclang-rt-14-dev) ;;
   --bench) want+=(libbenchmark-dev hyperfine poppler-utils pandoc time) ;;
   --look)  want+=(xvfb xdotool imagemagick x11-utils) ;;
