@@ -528,7 +528,9 @@ TEST(WordDisplay, RepaintsOnlyTheWordAndOnlyWhenSomethingChanged)
 // blank gap.
 TEST(WordDisplay, ACharacterNoFontHasStillHasInk)
 {
-    const QString missing = QString::fromUcs4(U"\U0010FFFD");
+    // Unassigned, so in no font (a character in a private area may be in
+    // the icon font).
+    const QString missing = QString(QChar(0x0378));
     const struct {
         const char* name;
         QString word;

@@ -88,7 +88,30 @@ public:
             return;
         const QList<QGlyphRun> runs = _line.glyphRuns(start, length);
         for (const QGlyphRun& run : runs)
-            out.append(AlignedWord::Glyphs{run, color, QPointF(x - _left, -_baselineY)});
+            out.append(AlignedWord::Glyphs{run, color, QPointF(x - _left, -_baselineY), missingBoxes(run)});
+    }
+
+    // A letter that no installed font has is shaped as glyph 0, the font's
+    // own "missing" glyph, which many fonts leave empty: it keeps its advance
+    // and would show as a blank gap. The text field shows a box there; so
+    // does the reader, one in each such glyph's advance, cap-high on the
+    // baseline.
+    static QList<QRectF> missingBoxes(const QGlyphRun& run)
+    {
+        QList<QRectF> boxes;
+        const QList<quint32> ids = run.glyphIndexes();
+        if (!ids.contains(0u))
+            return boxes;
+        const QRawFont font = run.rawFont();
+        const QList<QPointF> at = run.positions();
+        const QList<QPointF> advances = font.advancesForGlyphIndexes(ids);
+        const double height = font.capHeight() > 0 ? font.capHeight() : font.ascent() * 0.7;
+        for (qsizetype i = 0; i < ids.size() && i < at.size() && i < advances.size(); ++i) {
+            const double advance = advances[i].x();
+            if (ids[i] == 0 && advance > 0)
+                boxes.append(QRectF(at[i].x() + advance * 0.1, at[i].y() - height, advance * 0.8, height));
+        }
+        return boxes;
     }
 
     // Where the glyphs of letters [start, start + length) lie in the line,
@@ -401,6 +424,8 @@ AlignedWord AlignedWord::layout(const QString& word, const WordStyle& style, dou
             const QList<QPointF> at = g.run.positions();
             for (qsizetype i = 0; i < ids.size() && i < at.size(); ++i)
                 ink |= font.boundingRect(ids[i]).translated(at[i]);
+            for (const QRectF& box : g.missing)
+                ink |= box;
         } else {
             const QList<QPointF> at = g.run.positions();
             if (at.isEmpty())
@@ -437,6 +462,16 @@ void AlignedWord::paint(QPainter& painter, QPointF origin) const
     for (const Glyphs& g : _glyphs) {
         painter.setPen(g.color);
         painter.drawGlyphRun(g.at, g.run);
+        if (!g.missing.isEmpty()) {
+            // Outlined a twelfth of the box's height thick, inside the box.
+            const double stroke = std::max(1.0, g.missing.front().height() / 12.0);
+            painter.save();
+            painter.setPen(QPen(g.color, stroke));
+            painter.setBrush(Qt::NoBrush);
+            for (const QRectF& box : g.missing)
+                painter.drawRect(box.translated(g.at).adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2));
+            painter.restore();
+        }
     }
     painter.restore();
 }

@@ -75,6 +75,9 @@ public:
         QGlyphRun run;
         QColor color;
         QPointF at;
+        // Boxes drawn for the letters that no font has (the run holds the
+        // font's empty "missing" glyph there), in the run's coordinates.
+        QList<QRectF> missing;
     };
 
 private:
