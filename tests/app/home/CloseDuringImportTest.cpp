@@ -1,5 +1,4 @@
 #include "Navigator.h"
-#include "components/Chores.h"
 #include "intake/IntakePool.h"
 #include "screens/home/HomeScreen.h"
 #include "SlowPdf.h"
@@ -131,12 +130,6 @@ TEST(CloseDuringImportChild, ClosesTheWindowMidImport)
     nav->setRoot(home);
     window->show();
     QApplication::setQuitOnLastWindowClosed(true);
-    // As it is made, the start screen draws its buttons' labels and its
-    // title's glow ahead as chores, with fonts that must not outlast the
-    // application; a window closed before they are through is another case
-    // than an import's.
-    ASSERT_TRUE(QTest::qWaitFor([] { return chores()->activeThreadCount() == 0; }, 30000));
-
     home->importDroppedFile(qEnvironmentVariable(kChildBook));
     ASSERT_TRUE(home->state().isProcessing());
     if (inThePause) {
