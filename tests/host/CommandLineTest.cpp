@@ -2,6 +2,12 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace {
 
 struct ProgramRun {
@@ -11,16 +17,24 @@ struct ProgramRun {
     QString err;
 };
 
-// Runs the built program where no window can open: with no display and the X11
-// platform forced, making the application object alone would end it.
-ProgramRun runProgram(const QStringList& arguments)
+QProcessEnvironment withoutDisplay()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
+// Runs the built program where no window can open: with no display and the X11
+// platform forced, making the application object alone would end it.
+// `childSetUp` runs in the child before the program starts.
+ProgramRun runProgram(const QStringList& arguments, const std::function<void()>& childSetUp = {})
+{
     QProcess p;
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(withoutDisplay());
+    if (childSetUp)
+        p.setChildProcessModifier(childSetUp);
     p.start(QStringLiteral(TEVILO_PROGRAM), arguments);
     ProgramRun r;
     if (!p.waitForFinished(30000)) {
@@ -44,8 +58,8 @@ TEST(CommandLine, HelpAndVersionPrintOneTextAndExitWithoutAWindow)
         QString startsWith;
         int lines;
     } cases[] = {
-        {{QStringLiteral("--help")}, QStringLiteral("Usage: Tevilo [FILE]\n"), 6},
-        {{QStringLiteral("-h"), QStringLiteral("book.pdf")}, QStringLiteral("Usage: Tevilo [FILE]\n"), 6},
+        {{QStringLiteral("--help")}, QStringLiteral("Usage: Tevilo [FILE | -]\n"), 7},
+        {{QStringLiteral("-h"), QStringLiteral("book.pdf")}, QStringLiteral("Usage: Tevilo [FILE | -]\n"), 7},
         {{QStringLiteral("--version")}, QStringLiteral("Tevilo 0."), 1},
     };
     for (const auto& c : cases) {
@@ -57,4 +71,48 @@ TEST(CommandLine, HelpAndVersionPrintOneTextAndExitWithoutAWindow)
         EXPECT_EQ(r.out.count(QLatin1Char('\n')), c.lines);
         EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     }
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithStatusTwoAndNoWindow)
+{
+    // A terminal for standard input, as when nothing is piped in.
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const QByteArray terminalName = ::ptsname(terminal);
+    const auto onTheTerminal = [&terminalName] {
+        const int fd = ::open(terminalName.constData(), O_RDWR | O_NOCTTY);
+        ::dup2(fd, STDIN_FILENO);
+    };
+
+    const struct {
+        QStringList arguments;
+        QString error;
+        std::function<void()> childSetUp;
+    } cases[] = {
+        {{QStringLiteral("--frobnicate")}, QStringLiteral("unknown option --frobnicate"), {}},
+        {{QStringLiteral("-x"), QStringLiteral("book.txt")}, QStringLiteral("unknown option -x"), {}},
+        {{QStringLiteral("a.txt"), QStringLiteral("b.txt")}, QStringLiteral("more than one document: a.txt and b.txt"), {}},
+        {{QStringLiteral("-"), QStringLiteral("b.txt")}, QStringLiteral("more than one document: - and b.txt"), {}},
+        {{QStringLiteral("a.txt"), QStringLiteral("-style")}, QStringLiteral("option -style needs a value"), {}},
+        {{QStringLiteral("-")}, QStringLiteral("standard input is a terminal; pipe a text into it, as in: pdftotext book.pdf - | Tevilo -"),
+         onTheTerminal},
+        // an option that Qt knows, but not on the platform in use: refused
+        // once the application is made, before any window
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-display"), QStringLiteral(":5"),
+          QStringLiteral("a.txt")},
+         QStringLiteral("unknown option -display"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const ProgramRun r = runProgram(c.arguments, c.childSetUp);
+        EXPECT_FALSE(r.crashed);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        // the mistake in one line, then the usage
+        const QString told = QStringLiteral("Tevilo: ") + c.error + QStringLiteral("\nUsage: Tevilo [FILE | -]\n");
+        EXPECT_TRUE(r.err.contains(told)) << r.err.toStdString();
+    }
+    ::close(terminal);
 }

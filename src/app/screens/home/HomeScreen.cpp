@@ -404,7 +404,7 @@ void HomeScreen::_pickFile()
             } else if (!file) {
                 finishImport(); // cancelled
             } else {
-                runImport(*file);
+                runImport(importDocument(*file, this, _extractionPause));
             }
         });
 }
@@ -415,10 +415,18 @@ void HomeScreen::importDroppedFile(const QString& path)
         return;
     const PickedFile file = PickedFile::at(path);
     setState([](HomeScreenState& s) { s._isProcessing = true; });
-    runImport(file);
+    runImport(importDocument(file, this, _extractionPause));
 }
 
-void HomeScreen::runImport(const PickedFile& file)
+void HomeScreen::importStandardInput()
+{
+    if (_state._isProcessing)
+        return;
+    setState([](HomeScreenState& s) { s._isProcessing = true; });
+    runImport(tevilo::importStandardInput(this, _extractionPause));
+}
+
+void HomeScreen::runImport(QFuture<ImportResult> import)
 {
     auto* watcher = new QFutureWatcher<ImportResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
@@ -434,7 +442,7 @@ void HomeScreen::runImport(const PickedFile& file)
             _showSnackBar(result.notice);
         finishImport();
     });
-    watcher->setFuture(importDocument(file, this, _extractionPause));
+    watcher->setFuture(std::move(import));
 }
 
 void HomeScreen::finishImport()

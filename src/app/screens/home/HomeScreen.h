@@ -81,6 +81,9 @@ public:
     void importDroppedFile(const QString& path);
     // The import of a file named on the command line: the same as a drop.
     void openFile(const QString& path) { importDroppedFile(path); }
+    // The import of standard input (the command line's "-"), as of a text
+    // file: the overlay comes up, the text fills the field or a notice shows.
+    void importStandardInput();
     QWidget* loadingOverlay() const { return _overlay; }
     void clear();
 
@@ -123,7 +126,7 @@ private:
     void _loadDefaultBook();
     void _onTextChanged();
     void rebuild();
-    void runImport(const PickedFile& file);
+    void runImport(QFuture<ImportResult> import);
     void finishImport();
     void dropped(const QMimeData* mime);
 
