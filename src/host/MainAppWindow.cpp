@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "NativePlugins.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -22,6 +23,15 @@ MainAppWindow::MainAppWindow(QList<QByteArray> arguments, QWidget* parent)
         frame.moveCenter(avail.center());
     }
     setGeometry(frame);
+
+    auto* close = new QAction(QStringLiteral("Quit"), this);
+    close->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+    auto* fullScreen = new QAction(QStringLiteral("Full Screen"), this);
+    fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    connect(fullScreen, &QAction::triggered, this, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    addAction(fullScreen);
 
     // The engine runs the app once its view is first shown, by which time the
     // native sides below answer on their channels.

@@ -13,6 +13,8 @@ namespace tevilo::host {
 // Tevilo's one window: a comfortable reading size centred on the primary
 // screen, showing the UI engine's view, with the native sides of both
 // plug-ins registered on the engine's channels. Closing it ends the program.
+// Its keys are the desktop's: Ctrl+Q and Ctrl+W close it, F11 enters and
+// leaves full screen.
 class MainAppWindow : public QMainWindow
 {
     Q_OBJECT

@@ -128,3 +128,37 @@ TEST(MainAppWindow, TakesTheProgramsIconInEverySize)
     host::MainAppWindow window;
     EXPECT_FALSE(window.windowIcon().pixmap(QSize(32, 32)).isNull());
 }
+
+namespace {
+
+// A window shown and active, so that its shortcuts take keys.
+struct ActiveWindow {
+    ActiveWindow()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    host::MainAppWindow window;
+};
+
+} // namespace
+
+TEST(MainAppWindow, CtrlQAndCtrlWCloseIt)
+{
+    for (const Qt::Key key : {Qt::Key_Q, Qt::Key_W}) {
+        ActiveWindow w;
+        QTest::keyClick(&w.window, key, Qt::ControlModifier);
+        QTRY_VERIFY(!w.window.isVisible());
+    }
+}
+
+TEST(MainAppWindow, F11EntersAndLeavesFullScreen)
+{
+    ActiveWindow w;
+    QTest::keyClick(&w.window, Qt::Key_F11);
+    QTRY_VERIFY(w.window.isFullScreen());
+    QTest::keyClick(&w.window, Qt::Key_F11);
+    QTRY_VERIFY(!w.window.isFullScreen());
+    EXPECT_TRUE(w.window.isVisible());
+}

@@ -47,6 +47,7 @@ private:
 
 // The start screen: where the text to read comes from. It owns the working
 // text, loads the default book in the background, and opens the reader.
+// Ctrl+O does what "Import" does while the screen is on top and idle.
 //
 // Every reply from the background (the default book, an import, the file
 // dialog) reaches the screen through a watcher or a call that the screen owns
