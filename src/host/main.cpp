@@ -1,10 +1,12 @@
 // Tevilo's program entry. The command line is read first: --help and
 // --version are answered, and a line that is not understood refused, without
 // a window. Otherwise the application and its one window are made, and the
-// event loop's status is the process's. Closing the window ends the loop.
+// event loop's status is the process's. Closing the window ends the loop, and
+// so does SIGTERM.
 #include "EntrypointArguments.h"
 #include "MainAppWindow.h"
 #include "StartUp.h"
+#include "TerminationSignal.h"
 
 #include <QApplication>
 
@@ -82,6 +84,13 @@ int main(int argc, char** argv)
 
     // Tevilo's words go to the app as they came.
     tevilo::host::MainAppWindow window(words.own);
+    // A session's end closes the window, as the user would, and ends the
+    // event loop even with the open dialog running a loop of its own.
+    tevilo::host::TerminationSignal termination;
+    QObject::connect(&termination, &tevilo::host::TerminationSignal::received, &window, [&window] {
+        window.close();
+        QCoreApplication::quit();
+    });
     window.show();
     return app.exec();
 }

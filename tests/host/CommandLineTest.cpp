@@ -1,10 +1,14 @@
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -115,4 +119,64 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithStatusTwoAndNoWindow)
         EXPECT_TRUE(r.err.contains(told)) << r.err.toStdString();
     }
     ::close(terminal);
+}
+
+namespace {
+
+// Whether the running program at `pid` has mapped `library`.
+bool maps(qint64 pid, const char* library)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+// Whether the running program at `pid` reads its standard input: it makes it
+// non-blocking for as long as it does.
+bool readsStandardInput(qint64 pid)
+{
+    QFile info(QStringLiteral("/proc/%1/fdinfo/0").arg(pid));
+    if (!info.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : info.readAll().split('\n')) {
+        if (line.startsWith("flags:"))
+            return line.mid(6).trimmed().toInt(nullptr, 8) & O_NONBLOCK;
+    }
+    return false;
+}
+
+} // namespace
+
+// A session's end sends SIGTERM: the program ends as closing its window ends
+// it, with status 0, also with an import of standard input waiting on a
+// writer that keeps the pipe open and writes nothing. Qt's own -platform on
+// the command line is taken (no display is named, so the X11 platform forced
+// in the environment would end the program).
+TEST(CommandLine, EndsWithStatusZeroOnSigterm)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("book.txt"));
+    {
+        QFile f(book);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Call me Ishmael. Some years ago, never mind how long precisely.");
+    }
+    for (const QString& document : {book, QStringLiteral("-")}) {
+        SCOPED_TRACE(document.toStdString());
+        QProcess p;
+        p.setProcessEnvironment(withoutDisplay());
+        p.start(QStringLiteral(TEVILO_PROGRAM), {QStringLiteral("-platform"), QStringLiteral("offscreen"), document});
+        ASSERT_TRUE(p.waitForStarted());
+        // Up once the app is loaded, which the window's first showing does.
+        QTRY_VERIFY_WITH_TIMEOUT(maps(p.processId(), "libApp.so") || p.state() == QProcess::NotRunning, 30000);
+        ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
+        if (document == QLatin1String("-"))
+            QTRY_VERIFY_WITH_TIMEOUT(readsStandardInput(p.processId()), 30000);
+        ::kill(pid_t(p.processId()), SIGTERM);
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QByteArray err = p.readAllStandardError();
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+        EXPECT_FALSE(err.contains("Sanitizer")) << err.toStdString();
+    }
 }
