@@ -43,9 +43,8 @@ kill -0 "$pid" 2>/dev/null || { cat "$work/run.log"; fail "the installed program
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
-# A clean end is status 0; 143 is the default end by SIGTERM of a program
-# that handles none.
-[ "$status" -eq 0 ] || [ "$status" -eq 143 ] || { cat "$work/run.log"; fail "the installed program ended with status $status"; }
+# It ends on SIGTERM as closing its window ends it: status 0.
+[ "$status" -eq 0 ] || { cat "$work/run.log"; fail "the installed program ended with status $status"; }
 grep -qiE 'error|cannot|could not' "$work/run.log" && { cat "$work/run.log"; fail "the installed program complained"; }
 
 dpkg -r tevilo >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r failed"; }

@@ -68,8 +68,9 @@ if command -v appstreamcli >/dev/null; then
     || { appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >&2; fail "the metainfo is not valid"; }
 fi
 
-# Started from another folder with a relative file name, offscreen. A sanitizer
-# build's leak report at a signal's end is not what this checks.
+# Started from another folder with a relative file name, offscreen, and told
+# to end with SIGTERM, on which it ends cleanly. A sanitizer build's leak
+# report is not what this checks.
 mkdir "$work/elsewhere"
 printf 'Call me Ishmael.\n' > "$work/elsewhere/note.txt"
 # A one-page PDF without a cross-reference table, which the reader rebuilds.
@@ -105,7 +106,7 @@ start_with() {
   status=0
   wait "$pid" || status=$?
   pid=
-  [ "$status" -eq 143 ] || fail "the installed program did not quit when told to (status $status)"
+  [ "$status" -eq 0 ] || fail "the installed program did not end cleanly when told to (status $status)"
   if grep -v '^QStandardPaths: ' "$work/err" | grep -q .; then
     cat "$work/err" >&2
     fail "the installed program wrote to the console with $file"

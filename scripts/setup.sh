@@ -12,10 +12,12 @@ cd "$(dirname "$0")/.."
 
 # libxkbcommon-dev only quiets Qt's configure check for it. qt6-wayland is
 # Qt's Wayland platform: without it a Wayland desktop runs Tevilo through
-# XWayland, if it has that at all.
+# XWayland, if it has that at all. The Noto emoji and CJK faces and the Thai
+# TLWG ones are what a text in those scripts falls back to: Tevilo's own
+# reading fonts have none of their letters.
 want=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-wayland libgl-dev libxkbcommon-dev libpoppler-cpp-dev libzip-dev libgumbo-dev
-      nodejs npm fonts-dejavu-core)
+      nodejs npm fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk fonts-thai-tlwg)
 case "${1:-}" in
   "") ;;
   # pdftotext is the reference for the PDF text tests; the install check

@@ -46,9 +46,11 @@ void appMain(engine::Engine* engine)
     runApp(engine, app);
     if (!engine)
         return;
-    const QByteArray file = engine::parseEntrypointArguments(engine->arguments()).file;
-    if (!file.isEmpty())
-        app->openFile(pathFromSystem(file));
+    const engine::EntrypointArguments arguments = engine::parseEntrypointArguments(engine->arguments());
+    if (arguments.standardInput)
+        app->openStandardInput();
+    else if (!arguments.file.isEmpty())
+        app->openFile(pathFromSystem(arguments.file));
 }
 
 } // namespace tevilo

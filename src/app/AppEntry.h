@@ -27,8 +27,8 @@ std::vector<PluginInstall> defaultPluginInstalls(engine::Engine* engine);
 int registerPlugins(const std::vector<PluginInstall>& plugins);
 
 // The entry main: runs TeviloApp as the root of `engine`'s view and, when
-// the arguments the engine hands over name a file, imports it on the start
-// screen. Without an engine (a test, a tool) the app shows in a window of its
+// the arguments the engine hands over name a file, or "-" for standard input,
+// imports it on the start screen. Without an engine (a test, a tool) the app shows in a window of its
 // own and opens no file.
 void appMain(engine::Engine* engine);
 

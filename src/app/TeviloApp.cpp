@@ -37,6 +37,11 @@ void TeviloApp::openFile(const QString& path)
     _home->openFile(path);
 }
 
+void TeviloApp::openStandardInput()
+{
+    _home->importStandardInput();
+}
+
 void TeviloApp::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

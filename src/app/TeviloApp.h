@@ -23,6 +23,8 @@ public:
 
     // Imports the file at `path` on the start screen, as a dropped file is.
     void openFile(const QString& path);
+    // Imports standard input on the start screen, as a text file.
+    void openStandardInput();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

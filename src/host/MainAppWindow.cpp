@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "NativePlugins.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -10,18 +11,31 @@
 
 namespace tevilo::host {
 
+QSize MainAppWindow::firstSize(QSize available)
+{
+    const QSize room = available.shrunkBy(frameAllowance);
+    return readingSize.boundedTo(room).expandedTo(smallestSize);
+}
+
 MainAppWindow::MainAppWindow(QList<QByteArray> arguments, QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Tevilo"));
-    setMinimumSize(360, 480);
-    QRect frame(0, 0, 1100, 760);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        frame.setSize(frame.size().boundedTo(avail.size()));
-        frame.moveCenter(avail.center());
-    }
-    setGeometry(frame);
+    setMinimumSize(smallestSize);
+    // A size alone: a window given a place keeps it (X11 window managers
+    // take it as the user's wish), so every Tevilo would open on the same
+    // spot, and the frame's title bar could land above the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(screen ? firstSize(screen->availableGeometry().size()) : readingSize);
+
+    auto* close = new QAction(QStringLiteral("Quit"), this);
+    close->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+    auto* fullScreen = new QAction(QStringLiteral("Full Screen"), this);
+    fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    connect(fullScreen, &QAction::triggered, this, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    addAction(fullScreen);
 
     // The engine runs the app once its view is first shown, by which time the
     // native sides below answer on their channels.

@@ -1,20 +1,27 @@
-// Tevilo's program entry. --help and --version are answered first, without a
-// window; otherwise the application and its one window are made, and the
-// event loop's status is the process's. Closing the window ends the loop.
+// Tevilo's program entry. The command line is read first: --help and
+// --version are answered, and a line that is not understood refused, without
+// a window. Otherwise the application and its one window are made, and the
+// event loop's status is the process's. Closing the window ends the loop, and
+// so does SIGTERM.
 #include "EntrypointArguments.h"
 #include "MainAppWindow.h"
 #include "StartUp.h"
+#include "TerminationSignal.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
 constexpr const char* helpText =
-    "Usage: Tevilo [FILE]\n"
+    "Usage: Tevilo [FILE | -]\n"
     "Tevilo is a speed reader: it shows a text one word at a time at a fixed focus point.\n"
-    "FILE, a TXT, MD, PDF or EPUB document, is imported on the start screen.\n"
+    "FILE, a TXT, MD, PDF or EPUB document, is imported on the start screen;\n"
+    "- imports standard input as a text, as in: pdftotext book.pdf - | Tevilo -\n"
     "\n"
     "  -h, --help     print this text and exit\n"
     "      --version  print the version and exit\n";
@@ -28,28 +35,62 @@ QList<QByteArray> wordsAfterName(int argc, char** argv)
     return words;
 }
 
+// A command line that was not understood: what is wrong with it and the
+// usage, on standard error, and status 2.
+int refuse(const QByteArray& mistake)
+{
+    std::fprintf(stderr, "Tevilo: %s\n%s", mistake.constData(), helpText);
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const tevilo::engine::EntrypointArguments arguments
-        = tevilo::engine::parseEntrypointArguments(wordsAfterName(argc, argv));
+    using namespace tevilo::engine;
+    const SplitCommandLine words = splitToolkitOptions(wordsAfterName(argc, argv));
+    const EntrypointArguments arguments = parseEntrypointArguments(words.own);
     if (arguments.help || arguments.version) {
         std::fputs(arguments.help ? helpText : "Tevilo " TEVILO_VERSION "\n", stdout);
         return 0;
     }
+    if (!words.error.isEmpty())
+        return refuse(words.error);
+    if (!arguments.error.isEmpty())
+        return refuse(arguments.error);
+    // Nothing was piped in: reading the terminal would wait for a text that
+    // no one means to type.
+    if (arguments.standardInput && ::isatty(STDIN_FILENO))
+        return refuse("standard input is a terminal; pipe a text into it, as in: pdftotext book.pdf - | Tevilo -");
 
     QApplication::setApplicationName(QStringLiteral("Tevilo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tevilo"));
     // The desktop entry's name, which Wayland compositors take as the app id
     // to find the window's icon and name.
     QApplication::setDesktopFileName(QStringLiteral(TEVILO_APP_ID));
-    QApplication app(argc, argv);
+    // The application is given Qt's options alone, never a document's name,
+    // which it might take for one of its own. They live as long as it does.
+    QList<QByteArray> toolkitWords = words.toolkit;
+    std::vector<char*> toolkitArgv{argv[0]};
+    for (QByteArray& word : toolkitWords)
+        toolkitArgv.push_back(word.data());
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = int(toolkitArgv.size()) - 1;
+    QApplication app(toolkitArgc, toolkitArgv.data());
+    // What it left is an option of another platform than the one in use.
+    if (toolkitArgc > 1)
+        return refuse("unknown option " + QByteArray(toolkitArgv[1]));
     tevilo::host::prepareForWindow();
 
-    // The application has taken its own options (such as -platform) out of
-    // argv; the rest go to the app as they came.
-    tevilo::host::MainAppWindow window(wordsAfterName(argc, argv));
+    // Tevilo's words go to the app as they came.
+    tevilo::host::MainAppWindow window(words.own);
+    // A session's end closes the window, as the user would, and ends the
+    // event loop even with the open dialog running a loop of its own.
+    tevilo::host::TerminationSignal termination;
+    QObject::connect(&termination, &tevilo::host::TerminationSignal::received, &window, [&window] {
+        window.close();
+        QCoreApplication::quit();
+    });
     window.show();
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "MethodChannel.h"
 #include "Navigator.h"
 #include "PluginChannels.h"
+#include "PipedStandardInput.h"
 #include "plugins/FileOpenDialog.h"
 #include "screens/home/HomeScreen.h"
 #include "TeviloApp.h"
@@ -181,7 +182,7 @@ TEST(CommandLineFile, IsImportedLikeADroppedFileAndAMissingOneGivesTheReadingNot
         bool imported;
     };
     const Case cases[] = {
-        // words the toolkit did not take are not the file
+        // an option is not the file (the host refuses unknown ones first)
         {{"--unknown", plain}, true},
         {{odd}, true},
         {{"--", folder + "gone.pdf"}, false},
@@ -215,4 +216,23 @@ TEST(CommandLineFile, WithoutAFileTheStartScreenStaysEmpty)
     ASSERT_NE(run.app, nullptr);
     EXPECT_FALSE(run.app->homeScreen()->state().isProcessing());
     EXPECT_TRUE(run.app->homeScreen()->textField()->text().isEmpty());
+}
+
+TEST(CommandLineFile, ADashImportsStandardInput)
+{
+    Animations::setEnabled(false);
+    tevilo::testing::PipedStandardInput in;
+    ASSERT_TRUE(in.isValid());
+    const QString text = QStringLiteral("Call me Ishmael. Some years ago, never mind how long.");
+    ASSERT_TRUE(in.write(text.toUtf8()));
+    in.closeWriter();
+    const RunningApp run = runWithArguments({"-"});
+    ASSERT_NE(run.app, nullptr);
+    HomeScreen* home = run.app->homeScreen();
+    EXPECT_TRUE(home->state().isProcessing());
+    QSignalSpy finished(home, &HomeScreen::importFinished);
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(home->textField()->text(), text);
+    EXPECT_EQ(home->currentText(), text);
+    EXPECT_TRUE(run.app->notices()->currentMessage().isEmpty());
 }

@@ -18,11 +18,33 @@
 
 using namespace tevilo;
 
-TEST(MainAppWindow, OpensCentredWithItsTitleFrameAndMinimumAroundTheEngineView)
+TEST(MainAppWindow, FitsTheWorkAreaWithItsFrame)
 {
-    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-    QRect expected(QPoint(), QSize(1100, 760).boundedTo(avail.size()));
-    expected.moveCenter(avail.center());
+    // The inside's size on work areas of every size: the frame's allowance
+    // around it always fits, down to the smallest size the window takes.
+    const struct {
+        QSize available;
+        QSize inside;
+    } cases[] = {
+        {{1920, 1050}, {1100, 760}},
+        // 1920x1080 at 150 %, less a panel
+        {{1280, 690}, {1100, 634}},
+        {{1000, 600}, {984, 544}},
+        {{300, 400}, {360, 480}},
+    };
+    for (const auto& c : cases) {
+        const QSize inside = host::MainAppWindow::firstSize(c.available);
+        EXPECT_EQ(inside, c.inside) << c.available.width() << "x" << c.available.height();
+        if (c.inside != host::MainAppWindow::smallestSize) {
+            const QSize framed = inside.grownBy(host::MainAppWindow::frameAllowance);
+            EXPECT_TRUE(framed.width() <= c.available.width() && framed.height() <= c.available.height());
+        }
+    }
+}
+
+TEST(MainAppWindow, OpensWithItsTitleSizeAndMinimumAroundTheEngineView)
+{
+    const QSize expected = host::MainAppWindow::firstSize(QGuiApplication::primaryScreen()->availableGeometry().size());
 
     // the command line's words reach the engine as they came
     const QList<QByteArray> arguments{"--", "caf\xe9 notes.md"};
@@ -32,12 +54,14 @@ TEST(MainAppWindow, OpensCentredWithItsTitleFrameAndMinimumAroundTheEngineView)
     EXPECT_EQ(window.centralWidget(), window.engine()->view());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tevilo"));
     EXPECT_EQ(window.minimumSize(), QSize(360, 480));
-    EXPECT_EQ(window.geometry(), expected);
-    // taking in the engine's view does not change the window's frame
+    EXPECT_EQ(window.size(), expected);
+    // the window manager places it: it is given no place of its own
+    EXPECT_FALSE(window.testAttribute(Qt::WA_Moved));
+    // taking in the engine's view does not change the window's size
     window.engine()->view()->resize(300, 200);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(window.geometry().size(), expected.size());
+    EXPECT_EQ(window.size(), expected);
 }
 
 TEST(MainAppWindow, AnswersBothPluginChannelsBeforeTheAppRuns)
@@ -127,4 +151,38 @@ TEST(MainAppWindow, TakesTheProgramsIconInEverySize)
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
     host::MainAppWindow window;
     EXPECT_FALSE(window.windowIcon().pixmap(QSize(32, 32)).isNull());
+}
+
+namespace {
+
+// A window shown and active, so that its shortcuts take keys.
+struct ActiveWindow {
+    ActiveWindow()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    host::MainAppWindow window;
+};
+
+} // namespace
+
+TEST(MainAppWindow, CtrlQAndCtrlWCloseIt)
+{
+    for (const Qt::Key key : {Qt::Key_Q, Qt::Key_W}) {
+        ActiveWindow w;
+        QTest::keyClick(&w.window, key, Qt::ControlModifier);
+        QTRY_VERIFY(!w.window.isVisible());
+    }
+}
+
+TEST(MainAppWindow, F11EntersAndLeavesFullScreen)
+{
+    ActiveWindow w;
+    QTest::keyClick(&w.window, Qt::Key_F11);
+    QTRY_VERIFY(w.window.isFullScreen());
+    QTest::keyClick(&w.window, Qt::Key_F11);
+    QTRY_VERIFY(!w.window.isFullScreen());
+    EXPECT_TRUE(w.window.isVisible());
 }

@@ -16,8 +16,10 @@
 # quiet (an overlay that never goes away) fails. A plain wait would have had
 # to guess how long the import takes on a slow machine.
 #
-# It then ends the program with SIGTERM, as a session's end does: status 143
-# is a clean end; a crash, a sanitizer report or an earlier end fails.
+# It then ends the program with SIGTERM, as a session's end does: the program
+# ends as closing its window ends it, with status 0, and a sanitizer build
+# then runs LeakSanitizer on the way out. Any other status, a sanitizer report
+# (a leak on the ending path among them) or an earlier end fails.
 set -uo pipefail
 program=${1:?usage: start-on-wayland.sh PROGRAM}
 command -v weston >/dev/null || { echo "weston is not installed: skipped"; exit 77; }
@@ -106,7 +108,7 @@ kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 pid=
-[ "$status" -eq 143 ] || fail "the program did not end on SIGTERM as told (status $status)"
+[ "$status" -eq 0 ] || fail "the program did not end cleanly on SIGTERM (status $status)"
 if grep -qE 'Sanitizer|runtime error:' "$work/err"; then
   fail "a sanitizer reported a fault"
 fi

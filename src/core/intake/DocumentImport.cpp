@@ -8,6 +8,7 @@
 #include "intake/IntakePool.h"
 #include "intake/PdfText.h"
 #include "intake/TextContent.h"
+#include "intake/Utf8Decoder.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -83,8 +84,12 @@ QString extractedText(const PickedFile& file, SniffedFileType kind, const StopFl
 class ImportRun : public QObject
 {
 public:
-    ImportRun(PickedFile file, std::chrono::milliseconds pause, QObject* owner)
+    // What is imported: the picked file, or standard input.
+    enum class Source { file, standardInput };
+
+    ImportRun(Source source, PickedFile file, std::chrono::milliseconds pause, QObject* owner)
         : QObject(owner)
+        , _source(source)
         , _file(std::move(file))
         , _pause(pause)
     {
@@ -108,6 +113,11 @@ public:
 
     void start()
     {
+        // Standard input is text; its size is known once it has been read.
+        if (_source == Source::standardInput) {
+            sniffed(SniffedFileType::text);
+            return;
+        }
         if (exceedsSizeLimit(_file)) {
             end(finished(Outcome::refused, QString(), fileTooLargeNotice()));
             return;
@@ -137,7 +147,10 @@ private:
     {
         _promise.start();
         watch(QtConcurrent::run(IntakePool::threads(),
-                                [file = _file, kind = _kind, stop = &_stop] { return _importInWorker(file, kind, stop); }),
+                                [source = _source, file = _file, kind = _kind, stop = &_stop] {
+                                    return source == Source::standardInput ? _importStandardInputInWorker(stop)
+                                                                           : _importInWorker(file, kind, stop);
+                                }),
               [this](std::optional<ImportResult> result) {
                   if (result)
                       end(std::move(*result));
@@ -179,6 +192,7 @@ private:
         deleteLater();
     }
 
+    Source _source;
     PickedFile _file;
     std::chrono::milliseconds _pause;
     SniffedFileType _kind = SniffedFileType::unknown;
@@ -245,30 +259,75 @@ LoadedContent loadImportedText(QString text)
     return content;
 }
 
-std::optional<ImportResult> _importInWorker(const PickedFile& file, SniffedFileType kind, const StopFlag* stop)
+namespace {
+
+// The end of a worker's import: the result that `work` gives, or, when it
+// throws, the reading-error notice; nothing once `stop` is set.
+template <typename Work>
+std::optional<ImportResult> workedOut(const StopFlag* stop, Work work)
 {
-    ImportResult result;
     try {
-        result.text = extractedText(file, kind, stop);
+        ImportResult result = work();
         if (stopRequested(stop))
             return std::nullopt;
-        result.outcome = ImportResult::Outcome::loaded;
-        result.content = loadImportedText(result.text);
+        return result;
     } catch (...) {
         if (stopRequested(stop))
             return std::nullopt;
         return finished(ImportResult::Outcome::failed, QString(),
                         readErrorNotice(failureDescription(std::current_exception())));
     }
+}
+
+ImportResult loaded(QString text)
+{
+    ImportResult result;
+    result.outcome = ImportResult::Outcome::loaded;
+    result.content = loadImportedText(text);
+    result.text = std::move(text);
     return result;
 }
 
-QFuture<ImportResult> importDocument(const PickedFile& file, QObject* screen, std::chrono::milliseconds pause)
+} // namespace
+
+std::optional<ImportResult> _importInWorker(const PickedFile& file, SniffedFileType kind, const StopFlag* stop)
 {
-    auto* run = new ImportRun(file, pause, screen ? screen : QCoreApplication::instance());
+    return workedOut(stop, [&] { return loaded(extractedText(file, kind, stop)); });
+}
+
+std::optional<ImportResult> _importStandardInputInWorker(const StopFlag* stop)
+{
+    return workedOut(stop, [stop] {
+        const QByteArray bytes = readStandardInput(stop);
+        if (bytes.size() > kImportSizeLimit)
+            return finished(ImportResult::Outcome::refused, QString(), fileTooLargeNotice());
+        return loaded(decodeUtf8(bytes, stop));
+    });
+}
+
+namespace {
+
+QFuture<ImportResult> startRun(ImportRun::Source source, PickedFile file, QObject* screen,
+                               std::chrono::milliseconds pause)
+{
+    auto* run = new ImportRun(source, std::move(file), pause, screen ? screen : QCoreApplication::instance());
     QFuture<ImportResult> future = run->future();
     run->start();
     return future;
+}
+
+} // namespace
+
+QFuture<ImportResult> importDocument(const PickedFile& file, QObject* screen, std::chrono::milliseconds pause)
+{
+    return startRun(ImportRun::Source::file, file, screen, pause);
+}
+
+QFuture<ImportResult> importStandardInput(QObject* screen, std::chrono::milliseconds pause)
+{
+    PickedFile input;
+    input.name = QStringLiteral("standard input");
+    return startRun(ImportRun::Source::standardInput, std::move(input), screen, pause);
 }
 
 } // namespace tevilo

@@ -65,6 +65,13 @@ struct ImportResult {
 std::optional<ImportResult> _importInWorker(const PickedFile& file, SniffedFileType kind,
                                             const StopFlag* stop = nullptr);
 
+// The worker's side of an import of standard input, as a TXT file's: the
+// bytes read (readStandardInput), refused with fileTooLargeNotice() when they
+// pass the size limit, else decoded as UTF-8, capped and previewed. A reading
+// failure gives the `failed` result with the reading-error notice. Never
+// throws. Once `stop` is set, it ends within a short wait and gives nothing.
+std::optional<ImportResult> _importStandardInputInWorker(const StopFlag* stop = nullptr);
+
 // The import after the dialog: size check, sniffing, the pause, extraction.
 // Its steps between the waits run on the UI thread (the application
 // object's), whose event loop must run; every result comes through that
@@ -79,5 +86,13 @@ std::optional<ImportResult> _importInWorker(const PickedFile& file, SniffedFileT
 // worker outlives it.
 QFuture<ImportResult> importDocument(const PickedFile& file, QObject* screen = nullptr,
                                      std::chrono::milliseconds pause = kExtractionPause);
+
+// The import of what comes on standard input (the command line's "-"), as
+// importDocument's of a TXT file: after the pause, the whole of it is read
+// and worked on by one of the intake's workers, then it ends in the same
+// results and notices, and it belongs to `screen` in the same way (a writer
+// that never ends holds neither the worker nor the screen's destruction).
+QFuture<ImportResult> importStandardInput(QObject* screen = nullptr,
+                                          std::chrono::milliseconds pause = kExtractionPause);
 
 } // namespace tevilo

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,40 @@ QString cannotOpen(const QString& path, int error)
 {
     return QStringLiteral("Cannot open %1: %2").arg(path, qt_error_string(error));
 }
+
+ReadError cannotReadStandardInput(int error)
+{
+    return ReadError(QStringLiteral("Cannot read standard input: %1").arg(qt_error_string(error)));
+}
+
+// Standard input made non-blocking for as long as it is read, then given
+// back its own flags and let go of.
+class StandardInput
+{
+public:
+    StandardInput()
+    {
+        _flags = ::fcntl(STDIN_FILENO, F_GETFL);
+        if (_flags < 0)
+            throw cannotReadStandardInput(errno);
+        if (!(_flags & O_NONBLOCK))
+            ::fcntl(STDIN_FILENO, F_SETFL, _flags | O_NONBLOCK);
+    }
+    ~StandardInput()
+    {
+        ::fcntl(STDIN_FILENO, F_SETFL, _flags);
+        const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (nothing >= 0) {
+            ::dup2(nothing, STDIN_FILENO);
+            ::close(nothing);
+        }
+    }
+    StandardInput(const StandardInput&) = delete;
+    StandardInput& operator=(const StandardInput&) = delete;
+
+private:
+    int _flags = 0;
+};
 
 } // namespace
 
@@ -89,6 +124,36 @@ QByteArray readFileBytes(const QString& path, const StopFlag* stop)
         bytes.resize(before + qsizetype(got));
         if (got == 0)
             break;
+    }
+    return bytes;
+}
+
+QByteArray readStandardInput(const StopFlag* stop)
+{
+    const StandardInput in;
+    // The longest wait for bytes between two looks at the flag.
+    constexpr int kWaitMs = 50;
+    constexpr qint64 kChunk = 1 << 20;
+    QByteArray bytes;
+    while (bytes.size() <= kImportSizeLimit) {
+        if (stopRequested(stop))
+            return QByteArray();
+        pollfd ready{STDIN_FILENO, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, kWaitMs);
+        if (polled < 0 && errno != EINTR)
+            throw cannotReadStandardInput(errno);
+        if (polled <= 0)
+            continue;
+        const qsizetype before = bytes.size();
+        const qint64 want = std::min(kChunk, kImportSizeLimit + 1 - before);
+        bytes.resize(before + qsizetype(want));
+        const ssize_t got = ::read(STDIN_FILENO, bytes.data() + before, size_t(want));
+        const int error = errno;
+        bytes.resize(before + qsizetype(std::max<ssize_t>(got, 0)));
+        if (got == 0)
+            break;
+        if (got < 0 && error != EAGAIN && error != EWOULDBLOCK && error != EINTR)
+            throw cannotReadStandardInput(error);
     }
     return bytes;
 }

@@ -46,4 +46,16 @@ QString notRegularFileDescription(const QString& path);
 // chunks, with nothing.
 QByteArray readFileBytes(const QString& path, const StopFlag* stop = nullptr);
 
+// The bytes that come on standard input, read on the calling thread (a
+// worker) to their end, or to one byte past the import's size limit, which
+// tells a caller that the text is too large; no more is read. Bytes are taken
+// as they come, without blocking: the reader waits for them a short while at
+// a time and looks at `stop` in between, so a writer that neither writes nor
+// ends holds it only until it is told to stop, and it then gives nothing.
+// Once done, the process lets go of standard input (it reads from /dev/null
+// from then on), so that a writer with more to say is told at once that no
+// one listens rather than waiting for the program to end. Throws a ReadError
+// when standard input cannot be read (it is closed, say).
+QByteArray readStandardInput(const StopFlag* stop = nullptr);
+
 } // namespace tevilo

@@ -11,6 +11,7 @@
 #include "plugins/FileOpenDialog.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/home/LoadingOverlay.h"
+#include "screens/reader/ReaderScreen.h"
 
 #include <QBackingStore>
 #include <QFile>
@@ -294,4 +295,38 @@ TEST(ImportFlow, TheTextTheLayoutAndTheOverlayChangeInOnePass)
     EXPECT_EQ(fieldAtTheEnd, QString::fromLatin1(QByteArray("a line of the book\n").repeated(40)));
     EXPECT_FALSE(overlayAtTheEnd);
     EXPECT_EQ(heightAtTheEnd, s.home->textField()->largestHeight());
+}
+
+// Ctrl+O is "Import" while the start screen is on top and idle, wherever the
+// focus is in the window; under the reader, or during an import, it does
+// nothing.
+TEST(ImportFlow, CtrlOImportsOnlyFromTheStartScreenWhenIdle)
+{
+    ImportShell s;
+    QApplication::setActiveWindow(&s.root);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.root));
+    const auto pressCtrlO = [&s] {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &s.root, Qt::Key_O, Qt::ControlModifier);
+    };
+
+    s.home->textField()->setFocus();
+    QSignalSpy done(s.home, &HomeScreen::importFinished);
+    pressCtrlO();
+    ASSERT_TRUE(done.wait(5000)); // cancelled
+    EXPECT_EQ(s.dialogs, 1);
+
+    // during an import (held in its pause)
+    s.home->importDroppedFile(s.write(QStringLiteral("a.txt"), "words"));
+    ASSERT_TRUE(s.home->state().isProcessing());
+    pressCtrlO();
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_EQ(s.dialogs, 1);
+
+    // under the reader
+    s.nav->push(new ReaderScreen(QStringLiteral("one two three")));
+    pressCtrlO();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.dialogs, 1);
+    EXPECT_FALSE(s.home->state().isProcessing());
 }

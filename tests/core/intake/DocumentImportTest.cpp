@@ -6,6 +6,7 @@
 #include "intake/TextContent.h"
 #include "intake/Utf8Decoder.h"
 #include "IntakeFixtures.h"
+#include "PipedStandardInput.h"
 #include "SlowPdf.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 
 #include <ctime>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,6 +32,7 @@ using tevilo::testing::makePdf;
 using tevilo::testing::makeLongEpub;
 using tevilo::testing::makeSlowPdf;
 using tevilo::testing::makeZip;
+using tevilo::testing::PipedStandardInput;
 using tevilo::testing::TempFiles;
 using tevilo::testing::xhtml;
 using Outcome = ImportResult::Outcome;
@@ -264,6 +267,73 @@ TEST(DocumentImport, NeverCutsACharacterInHalf)
     const LoadedContent capped = loadImportedText(QString(1'999'999, QLatin1Char('a')) + emoji);
     EXPECT_EQ(capped.fullText, QString(1'999'999, QLatin1Char('a')));
     EXPECT_TRUE(capped.wasTrimmed);
+}
+
+TEST(StandardInputImport, ImportsWhatIsPipedInAsATextFile)
+{
+    const QByteArray atLimit(kImportSizeLimit, 'a');
+    const QByteArray pastLimit(kImportSizeLimit + (1 << 20), 'a');
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        Outcome outcome;
+        QString notice;
+    } cases[] = {
+        {"text", QByteArrayLiteral("Call me Ishmael, caf\xc3\xa9."), Outcome::loaded, {}},
+        {"at the limit", atLimit, Outcome::loaded, {}},
+        // a megabyte past it: the reader stops one byte past the limit and
+        // lets go, so the writer is told no one reads rather than waiting
+        {"past the limit", pastLimit, Outcome::refused, QStringLiteral("File too large. Max size is 10 MB.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        PipedStandardInput in;
+        ASSERT_TRUE(in.isValid());
+        bool writtenWhole = false;
+        std::thread writer([&] {
+            writtenWhole = in.write(c.bytes);
+            in.closeWriter();
+        });
+        const ImportResult result = await(importStandardInput(nullptr, std::chrono::milliseconds(0)));
+        writer.join();
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.notice, c.notice);
+        if (c.outcome == Outcome::loaded) {
+            EXPECT_TRUE(writtenWhole);
+            EXPECT_TRUE(result.text == QString::fromUtf8(c.bytes)) << result.text.size();
+        } else {
+            EXPECT_FALSE(writtenWhole);
+        }
+    }
+
+    // One that cannot be read (a folder): the reading notice.
+    const int saved = ::dup(STDIN_FILENO);
+    const int folder = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ::dup2(folder, STDIN_FILENO);
+    ::close(folder);
+    const ImportResult unreadable = await(importStandardInput(nullptr, std::chrono::milliseconds(0)));
+    ::dup2(saved, STDIN_FILENO);
+    ::close(saved);
+    EXPECT_EQ(unreadable.outcome, Outcome::failed);
+    EXPECT_TRUE(unreadable.notice.startsWith(QStringLiteral("Error reading file: Cannot read standard input: ")))
+        << unreadable.notice.toStdString();
+}
+
+TEST(StandardInputImport, AWriterThatNeitherWritesNorEndsHoldsNothingOnceTheScreenGoes)
+{
+    PipedStandardInput in;
+    ASSERT_TRUE(in.isValid());
+    auto screen = std::make_unique<QObject>();
+    QFuture<ImportResult> future = importStandardInput(screen.get(), std::chrono::milliseconds(0));
+    // The worker waits for bytes: it has made standard input non-blocking.
+    ASSERT_TRUE(QTest::qWaitFor([] { return ::fcntl(STDIN_FILENO, F_GETFL) & O_NONBLOCK; }));
+    // The screen's destruction stops it and waits for it: if the worker
+    // waited for bytes and not for the flag, this would never return.
+    screen.reset();
+    EXPECT_TRUE(future.isCanceled());
+    // And standard input was let go of.
+    EXPECT_FALSE(in.write("more"));
 }
 
 } // namespace

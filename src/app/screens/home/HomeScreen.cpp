@@ -29,6 +29,7 @@
 #include <QResource>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -286,6 +287,15 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent, std::chrono::m
     connect(_field, &QPlainTextEdit::cursorPositionChanged, this, [this] { rebuild(); });
     connect(_clear, &QAbstractButton::clicked, this, &HomeScreen::clear);
     connect(_import, &QAbstractButton::clicked, this, &HomeScreen::_pickFile);
+    // The desktop's Open key, wherever the focus is in the window, but only
+    // while this screen shows: not under the reader.
+    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    open->setContext(Qt::WindowShortcut);
+    connect(open, &QShortcut::activated, this, [this] {
+        const Navigator* nav = Navigator::of(this);
+        if (!nav || nav->top() == this)
+            _pickFile();
+    });
     // A file dropped on the field is imported, not pasted as its path.
     setAcceptDrops(true);
     _field->viewport()->installEventFilter(this);
@@ -404,7 +414,7 @@ void HomeScreen::_pickFile()
             } else if (!file) {
                 finishImport(); // cancelled
             } else {
-                runImport(*file);
+                runImport(importDocument(*file, this, _extractionPause));
             }
         });
 }
@@ -415,10 +425,18 @@ void HomeScreen::importDroppedFile(const QString& path)
         return;
     const PickedFile file = PickedFile::at(path);
     setState([](HomeScreenState& s) { s._isProcessing = true; });
-    runImport(file);
+    runImport(importDocument(file, this, _extractionPause));
 }
 
-void HomeScreen::runImport(const PickedFile& file)
+void HomeScreen::importStandardInput()
+{
+    if (_state._isProcessing)
+        return;
+    setState([](HomeScreenState& s) { s._isProcessing = true; });
+    runImport(tevilo::importStandardInput(this, _extractionPause));
+}
+
+void HomeScreen::runImport(QFuture<ImportResult> import)
 {
     auto* watcher = new QFutureWatcher<ImportResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
@@ -434,7 +452,7 @@ void HomeScreen::runImport(const PickedFile& file)
             _showSnackBar(result.notice);
         finishImport();
     });
-    watcher->setFuture(importDocument(file, this, _extractionPause));
+    watcher->setFuture(std::move(import));
 }
 
 void HomeScreen::finishImport()

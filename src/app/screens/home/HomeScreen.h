@@ -47,6 +47,7 @@ private:
 
 // The start screen: where the text to read comes from. It owns the working
 // text, loads the default book in the background, and opens the reader.
+// Ctrl+O does what "Import" does while the screen is on top and idle.
 //
 // Every reply from the background (the default book, an import, the file
 // dialog) reaches the screen through a watcher or a call that the screen owns
@@ -81,6 +82,9 @@ public:
     void importDroppedFile(const QString& path);
     // The import of a file named on the command line: the same as a drop.
     void openFile(const QString& path) { importDroppedFile(path); }
+    // The import of standard input (the command line's "-"), as of a text
+    // file: the overlay comes up, the text fills the field or a notice shows.
+    void importStandardInput();
     QWidget* loadingOverlay() const { return _overlay; }
     void clear();
 
@@ -123,7 +127,7 @@ private:
     void _loadDefaultBook();
     void _onTextChanged();
     void rebuild();
-    void runImport(const PickedFile& file);
+    void runImport(QFuture<ImportResult> import);
     void finishImport();
     void dropped(const QMimeData* mime);
 
