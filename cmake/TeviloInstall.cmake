@@ -12,6 +12,8 @@ set(TEVILO_HOMEPAGE https://github.com/tevilo/tevilo)
 set(TEVILO_SCREENSHOT_URL https://raw.githubusercontent.com/tevilo/tevilo/main/docs/screenshot.png)
 
 set(TEVILO_INSTALL_PKGLIBDIR ${CMAKE_INSTALL_LIBDIR}/tevilo)
+# The licences of what the program embeds.
+set(TEVILO_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/tevilo)
 # From the program's folder to the private library folder, e.g. ../lib/tevilo.
 file(RELATIVE_PATH TEVILO_BIN_TO_PKGLIB
   ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/tevilo)
