@@ -30,4 +30,58 @@ inline QString makeText(qsizetype length, uint32_t seed = 12345)
     return out;
 }
 
+// A reproducible Japanese text of `length` UTF-16 units, as a manual or a
+// novel is written: paragraphs of a few sentences without spaces between
+// words, each paragraph on its own line and some opened by an ideographic
+// space, with numbers that vary and now and then a Latin word or command
+// set off by spaces.
+inline QString makeJapaneseText(qsizetype length, uint32_t seed = 2024)
+{
+    static const char16_t* const sentences[] = {
+        u"私は日本語を話します。",
+        u"Debian のインストールは簡単です。",
+        u"このマニュアルでは、システムの設定方法について説明します。",
+        u"インストーラーを起動すると、最初に言語とキーボードの配置を選ぶ画面が表示されます。",
+        u"ネットワークに接続されていない場合でも、必要なパッケージはすべてディスクから読み込まれます。",
+        u"作業を始める前に、大切なデータのバックアップを取っておくことをお勧めします。",
+        u"ユーザー名とパスワードを入力してから、「次へ」ボタンを押してください。",
+        u"問題が発生したときは、ログファイルを確認して原因を調べましょう。",
+        u"学校のコンピューター室では、先生と生徒が同じサーバーを使って授業を進めています。",
+        u"新しいバージョンでは、日本語の入力がより快適になりました。",
+        u"詳しくは、公式のウェブサイトにある文書を読んでください。",
+        u"ライブシステムは、ハードディスクに何も書き込まずに起動できます。",
+        u"昨日の夜、友達と一緒に駅の近くのレストランで晩ご飯を食べました。",
+        u"窓の外では、桜の花びらが静かに風に舞っていた。",
+        u"彼女は毎朝六時に起きて、公園を三十分ほど散歩している。",
+        u"このコマンドを実行すると、現在のディレクトリにあるファイルの一覧が表示されます。",
+        u"設定を変更したあとは、サービスを再起動する必要があります。",
+        u"わからないことがあれば、メーリングリストで気軽に質問してください。",
+        u"古いパソコンでも、軽いデスクトップ環境を選べば快適に動きます。",
+        u"『はじめての Linux』という本を読んで、ターミナルの使い方を覚えた。",
+    };
+    static const char16_t* const latin[] = {u" apt-get install ", u" sudo ", u" GNOME ", u" USB ", u" Wi-Fi "};
+    QString out;
+    out.reserve(length + 256);
+    uint32_t x = seed;
+    auto next = [&x] { x ^= x << 13; x ^= x >> 17; x ^= x << 5; return x; };
+    while (out.size() < length) {
+        if (next() % 3 == 0)
+            out += QChar(0x3000);
+        const int count = 2 + int(next() % 9);
+        for (int i = 0; i < count; ++i) {
+            if (next() % 7 == 0)
+                out += QStringLiteral("第%1章の%2節では、").arg(1 + next() % 20).arg(1 + next() % 9);
+            out += QString::fromUtf16(sentences[next() % (sizeof(sentences) / sizeof(sentences[0]))]);
+            if (next() % 11 == 0) {
+                out.chop(1);
+                out += QString::fromUtf16(latin[next() % (sizeof(latin) / sizeof(latin[0]))]);
+                out += QStringLiteral("を使います。");
+            }
+        }
+        out += QLatin1Char('\n');
+    }
+    out.truncate(length);
+    return out;
+}
+
 } // namespace tevilo::bench

@@ -15,6 +15,8 @@ set(TEVILO_RELEASE_DATE 2026-12-18)
 set(TEVILO_SCREENSHOT_URL https://raw.githubusercontent.com/tevilo/tevilo/main/docs/screenshot.png)
 
 set(TEVILO_INSTALL_PKGLIBDIR ${CMAKE_INSTALL_LIBDIR}/tevilo)
+# The licences of what the program embeds.
+set(TEVILO_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/tevilo)
 # From the program's folder to the private library folder, e.g. ../lib/tevilo.
 file(RELATIVE_PATH TEVILO_BIN_TO_PKGLIB
   ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/tevilo)

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <utility>
 
 using namespace tevilo::testing;
 
@@ -82,6 +83,16 @@ int main(int argc, char** argv)
     put(root + QStringLiteral("/fuzz_utf8"), QStringLiteral("mixed"),
         QByteArray::fromHex("61F18080E180C262806380BF64EFBBBFC3A9E282ACF09F9880F4908080"));
     put(root + QStringLiteral("/fuzz_utf8"), QStringLiteral("text"), QStringLiteral("Ça va? Привет, 世界 😀").toUtf8());
+    // fuzz_words: a head size, then UTF-16 in little-endian order.
+    for (const auto& [name, words] : {std::pair{QStringLiteral("japanese"), QString::fromUtf16(u"私は日本語を話します。 Debian のインストール")},
+                                      std::pair{QStringLiteral("mixed"), QString::fromUtf16(u"ภาษาไทย😀 今天\u0301天气 🇯🇵🇯🇵 a\u0085b")}}) {
+        QByteArray bytes(1, char(7));
+        for (const QChar c : words) {
+            bytes += char(c.unicode() & 0xFF);
+            bytes += char(c.unicode() >> 8);
+        }
+        put(root + QStringLiteral("/fuzz_words"), name, bytes);
+    }
     put(root + QStringLiteral("/fuzz_epub"), QStringLiteral("nested.epub"), book);
     put(root + QStringLiteral("/fuzz_epub"), QStringLiteral("ncx.epub"), ncxBook());
     put(root + QStringLiteral("/fuzz_epub"), QStringLiteral("awkward.epub"), awkwardBook());

@@ -35,7 +35,8 @@ pdf=$(find "$prefix" -name 'libtevilo_pdf.so.*' -type f | head -n1)
 [ -n "$pdf" ] || fail "the PDF reader library is missing"
 [ "$(dirname "$pdf")" = "$(dirname "$app")" ] || fail "the PDF reader is not beside App"
 for f in "$prefix/share/applications/$id.desktop" "$prefix/share/metainfo/$id.metainfo.xml" \
-         "$prefix/share/icons/hicolor/scalable/apps/$id.svg" "$prefix/share/icons/hicolor/256x256/apps/$id.png"; do
+         "$prefix/share/icons/hicolor/scalable/apps/$id.svg" "$prefix/share/icons/hicolor/256x256/apps/$id.png" \
+         "$prefix/share/doc/tevilo/budoux-LICENSE"; do
   [ -f "$f" ] || fail "${f#"$prefix"/} is missing"
 done
 for f in "$tevilo" "$app"; do

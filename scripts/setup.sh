@@ -6,7 +6,8 @@
 #   setup.sh --bench  and what the benchmarks and their references need
 #   setup.sh --deb    and what building the Debian package needs
 #   setup.sh --fuzz   and clang with libFuzzer
-#   setup.sh --look   and a virtual display with tools to drive and capture it
+#   setup.sh --look   and a virtual display with tools to drive and capture it,
+#                     and fonts for Chinese, Japanese and Thai
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,8 +30,11 @@ case "${1:-}" in
                   dpkg-dev file lintian hicolor-icon-theme gtk-update-icon-cache) ;;
   --deb)   want+=(dpkg-dev file) ;;
   --fuzz)  want+=(clang libclang-rt-14-dev) ;;
-  --bench) want+=(libbenchmark-dev hyperfine poppler-utils pandoc time) ;;
-  --look)  want+=(xvfb xdotool imagemagick x11-utils) ;;
+  # The phrase benchmark opens the reader on Japanese, drawn in those fonts.
+  --bench) want+=(libbenchmark-dev hyperfine poppler-utils pandoc time fonts-noto-cjk) ;;
+  # The fonts hold the Chinese, Japanese and Thai letters the reading fonts
+  # lack, so that such a text can be looked at.
+  --look)  want+=(xvfb xdotool imagemagick x11-utils fonts-noto-cjk fonts-thai-tlwg) ;;
   *) echo "setup.sh: unknown option $1" >&2; exit 2 ;;
 esac
 

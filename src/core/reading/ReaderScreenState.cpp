@@ -1,9 +1,16 @@
 #include "reading/ReaderScreenState.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <algorithm>
 #include <cmath>
 
 namespace tevilo {
+
+namespace {
+// The words split at once as the reader opens: about 0.5 ms of Japanese.
+constexpr qsizetype kHeadUnits = 16384;
+} // namespace
 
 ReaderScreenState::ReaderScreenState(QString text_, ClockFactory clocks)
     : text(std::move(text_))
@@ -40,7 +47,31 @@ void ReaderScreenState::setState(const std::function<void()>& change)
 
 void ReaderScreenState::_processInputText()
 {
-    _words = WordList::split(text);
+    _words = WordList::splitHead(text, kHeadUnits);
+    if (!_words.isComplete())
+        _wholeWords = QtConcurrent::run([head = _words] { return head.completed(); });
+}
+
+void ReaderScreenState::_completeWords() const
+{
+    if (_words.isComplete())
+        return;
+    // Waits for the worker, or runs its task here if it has not started.
+    _words = _wholeWords.takeResult();
+    _wholeWords = QFuture<WordList>();
+}
+
+const WordList& ReaderScreenState::words() const
+{
+    _completeWords();
+    return _words;
+}
+
+bool ReaderScreenState::wordsComplete() const
+{
+    if (!_words.isComplete() && _wholeWords.isFinished())
+        _completeWords();
+    return _words.isComplete();
 }
 
 void ReaderScreenState::stopTimer()
@@ -61,6 +92,7 @@ void ReaderScreenState::_startTimer()
 
 void ReaderScreenState::_tick()
 {
+    _completeWords();
     if (_currentIndex < _words.size() - 1)
         setState([this] { ++_currentIndex; });
     else
@@ -100,6 +132,7 @@ void ReaderScreenState::tapReadingArea()
 
 void ReaderScreenState::_dismissControlsAndPlay()
 {
+    _completeWords();
     setState([this] {
         _controlsVisible = false;
         _isPlaying = true;
@@ -111,6 +144,7 @@ void ReaderScreenState::_dismissControlsAndPlay()
 
 void ReaderScreenState::_onTimelineChange(double value)
 {
+    _completeWords();
     setState([this, value] {
         // Truncation toward zero; the slider never gives less than 0, and a
         // non-finite value cannot come from it, so it lands on the first word.
@@ -187,6 +221,9 @@ void ReaderScreenState::dispose()
 
 QString ReaderScreenState::currentWord() const
 {
+    // The first words are there from the start.
+    if (_currentIndex >= _words.size())
+        _completeWords();
     if (_currentIndex >= 0 && _currentIndex < _words.size())
         return _words.word(_currentIndex);
     return {};
@@ -194,6 +231,10 @@ QString ReaderScreenState::currentWord() const
 
 double ReaderScreenState::progress() const
 {
+    // At the first word nothing is read, however long the text.
+    if (_currentIndex == 0)
+        return 0.0;
+    _completeWords();
     if (_words.isEmpty())
         return 0.0;
     return double(_currentIndex) / double(_words.size());

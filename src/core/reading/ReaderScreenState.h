@@ -4,6 +4,7 @@
 #include "reading/PlaybackClock.h"
 #include "text/WordList.h"
 
+#include <QFuture>
 #include <QtGlobal>
 #include <QString>
 #include <QStringList>
@@ -43,7 +44,8 @@ public:
     static constexpr double maxFontSize = 200.0;
 
     // Runs once before the first build: the letter size is reset and the text
-    // is split. The clock is not started.
+    // is split, its first words at once and the rest on a worker (see
+    // words()). The clock is not started.
     void setup();
     void setRebuild(std::function<void()> rebuild) { _rebuild = std::move(rebuild); }
 
@@ -93,7 +95,14 @@ public:
     bool autoResize() const { return _autoResize; }
     bool boldAnchor() const { return _boldAnchor; }
     const QStringList& fontFamilies() const { return _fontFamilies; }
-    const WordList& words() const { return _words; }
+    // Every word of the text. Setup splits the text's first words at once,
+    // enough for the first frame, and leaves the rest to a worker: a book of
+    // Chinese or Japanese takes tens of milliseconds to cut into phrases.
+    // Whatever needs the whole list (its size, a word past the first ones)
+    // takes the worker's list, waiting for it if it is not done yet.
+    const WordList& words() const;
+    // Whether words() has the whole list without waiting.
+    bool wordsComplete() const;
     qint64 currentIndex() const { return _currentIndex; }
     bool isPlaying() const { return _isPlaying; }
     bool controlsVisible() const { return _controlsVisible; }
@@ -110,6 +119,7 @@ private:
     void _tick();
     void _pauseAtEnd();
     void stopTimer();
+    void _completeWords() const;
 
     double _aperture = defaultAperture;
     double _axis = defaultAxis;
@@ -124,7 +134,10 @@ private:
         QStringLiteral("Roboto Mono"), QStringLiteral("Inter"), QStringLiteral("Merriweather"),
         QStringLiteral("Montserrat"), QStringLiteral("Playfair Display"), QStringLiteral("Lato"),
         QStringLiteral("Oswald")};
-    WordList _words;
+    // The list so far and the worker making the whole of it; taking its
+    // result changes nothing that the record's readers can see.
+    mutable WordList _words;
+    mutable QFuture<WordList> _wholeWords;
     qint64 _currentIndex = 0;
     bool _isPlaying = false;
     bool _controlsVisible = false;

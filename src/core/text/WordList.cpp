@@ -1,5 +1,7 @@
 #include "text/WordList.h"
 
+#include "text/GraphemeBoundary.h"
+#include "text/PhraseModel.h"
 #include "text/TextTrim.h"
 #include "text/WhiteSpace.h"
 
@@ -11,6 +13,11 @@
 namespace tevilo {
 
 WordList WordList::split(const QString& text)
+{
+    return splitHead(text, std::numeric_limits<qsizetype>::max());
+}
+
+WordList WordList::splitHead(const QString& text, qsizetype units)
 {
     WordList list;
     const QStringView body = trimmed(text);
@@ -25,24 +32,105 @@ WordList WordList::split(const QString& text)
     // text; its ends are not trimmable, so no run is empty.
     list._text = text;
     const qsizetype offset = body.data() - text.constData();
-    const char16_t* p = body.utf16();
     constexpr qsizetype kFarthest = std::numeric_limits<quint32>::max();
     const qsizetype n = std::clamp(kFarthest - offset, qsizetype(0), body.size());
-    list._starts.reserve(size_t(n / 6 + 1));
-    list._lengths.reserve(size_t(n / 6 + 1));
-    qsizetype i = 0;
+    list._begin = offset;
+    list._end = offset + n;
+    const qsizetype head = std::clamp(units, qsizetype(0), n);
+    list._starts.reserve(size_t(head / 6 + 1));
+    list._lengths.reserve(size_t(head / 6 + 1));
+    list._next = list.addWords(offset, offset + head);
+    return list;
+}
+
+WordList WordList::completed() const
+{
+    WordList list(*this);
+    if (!isComplete()) {
+        // As many words to a unit as the head had, and a little more: a
+        // vector that grows past its room doubles it (phrases of Japanese run
+        // about four and a half units, words of English six).
+        const double perUnit = double(size() + 1) / double(std::max<qsizetype>(_next - _begin, 1));
+        const size_t more = size_t(double(_end - _next) * perUnit * 1.05) + 64;
+        list._starts.reserve(list._starts.size() + more);
+        list._lengths.reserve(list._lengths.size() + more);
+        list._next = list.addWords(_next, _end);
+    }
+    return list;
+}
+
+// Adds the words from position `from` of the text (where a word or one of
+// its phrases starts, or separators before one) until one ends at or past
+// `until`, and gives where the words not added start (_end once none is left).
+qsizetype WordList::addWords(qsizetype from, qsizetype until)
+{
+    const char16_t* p = QStringView(_text).utf16();
+    const qsizetype n = _end;
+    qsizetype i = from;
+    if (i > _begin && i < n && !isSeparator(p[i]) && !isSeparator(p[i - 1])) {
+        // Inside a word, at one of its phrase cuts: the word is found again
+        // whole, for its model and for the windows around the cuts.
+        qsizetype start = i;
+        while (start > _begin && !isSeparator(p[start - 1]))
+            --start;
+        qsizetype end = i;
+        while (end < n && !isSeparator(p[end]))
+            ++end;
+        const QStringView word(p + start, end - start);
+        if (const PhraseModel* model = PhraseModel::forWord(word)) {
+            i = start + addPhrases(*model, word, start, i - start, until - start);
+            if (i < end)
+                return i;
+        } else {
+            add(i, end - i);
+            i = end;
+        }
+    }
     while (i < n) {
+        if (i >= until)
+            return i;
         while (i < n && isSeparator(p[i]))
             ++i;
         const qsizetype start = i;
+        // Whether the word holds a unit at or past Thai's block, where the
+        // scripts that are cut into phrases begin.
+        char16_t high = 0;
         while (i < n && !isSeparator(p[i]))
-            ++i;
-        if (i > start) {
-            list._starts.push_back(quint32(offset + start));
-            list._lengths.push_back(quint32(i - start));
+            high |= p[i++];
+        if (i == start)
+            continue;
+        const QStringView word(p + start, i - start);
+        const PhraseModel* model = high >= 0x0E00 ? PhraseModel::forWord(word) : nullptr;
+        if (!model) {
+            add(start, i - start);
+            continue;
         }
+        const qsizetype stop = start + addPhrases(*model, word, start, 0, until - start);
+        if (stop < i)
+            return stop;
     }
-    return list;
+    return n;
+}
+
+// Adds the phrases of a word (at `at` in the text) from its cut `from` on,
+// until one ends at or past `until`; gives where it stopped, in the word.
+qsizetype WordList::addPhrases(const PhraseModel& model, QStringView word, qsizetype at, qsizetype from,
+                               qsizetype until)
+{
+    PhraseModel::Cuts cuts(model, word, from + 1);
+    qsizetype last = from;
+    for (qsizetype cut = cuts.next(); cut < word.size(); cut = cuts.next()) {
+        // A cut inside a character (a surrogate pair, an emoji sequence, a
+        // letter and its marks) is dropped.
+        if (!isGraphemeBoundary(word, cut))
+            continue;
+        add(at + last, cut - last);
+        last = cut;
+        if (last >= until)
+            return last;
+    }
+    add(at + last, word.size() - last);
+    return word.size();
 }
 
 QStringList WordList::toStringList() const

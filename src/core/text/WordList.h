@@ -8,9 +8,14 @@
 
 namespace tevilo {
 
+class PhraseModel;
+
 // The words of a text, in order: the text cut at runs of separators once its
-// ends are trimmed. Words are ranges into one shared copy of the text, so a
-// book of millions of characters splits without a string per word.
+// ends are trimmed. A word of a script written without spaces (one that holds
+// Hiragana or Katakana, Thai or Han) is cut further into phrases by BudouX's
+// model for it (text/PhraseModel.h), never inside a character; each phrase
+// is then a word of the list. Words are ranges into one shared copy of the
+// text, so a book of millions of characters splits without a string per word.
 class WordList
 {
 public:
@@ -19,6 +24,16 @@ public:
     // Splits the text. A text that is blank gives the three words
     // "No", "Text", "Found".
     static WordList split(const QString& text);
+
+    // The same split in two steps, for a text too long to cut at once where
+    // a frame is waiting: the words that start in about the first `units`
+    // code units (the one that reaches past them whole, or to its next
+    // phrase), and then completed(), which adds the rest. The cut depends on
+    // a few units either side only, so the words are the ones split() gives.
+    static WordList splitHead(const QString& text, qsizetype units);
+    bool isComplete() const noexcept { return _next >= _end; }
+    // This list with the words of the rest of its text added.
+    WordList completed() const;
 
     qsizetype size() const noexcept { return qsizetype(_starts.size()); }
     bool isEmpty() const noexcept { return _starts.empty(); }
@@ -30,12 +45,26 @@ public:
     QStringList toStringList() const;
 
 private:
+    void add(qsizetype start, qsizetype length)
+    {
+        _starts.push_back(quint32(start));
+        _lengths.push_back(quint32(length));
+    }
+    qsizetype addWords(qsizetype from, qsizetype until);
+    qsizetype addPhrases(const PhraseModel& model, QStringView word, qsizetype at, qsizetype from,
+                         qsizetype until);
+
     QString _text;
     // Four bytes each: a book of 200,000 words takes 1.6 MB, not 3.2. No
     // text the program takes in comes near 2^32 characters; words that
     // would start past that are left out.
     std::vector<quint32> _starts;
     std::vector<quint32> _lengths;
+    // Where the words lie in the text (its trimmed body, up to 2^32), and
+    // where the words not yet added start.
+    qsizetype _begin = 0;
+    qsizetype _end = 0;
+    qsizetype _next = 0;
 };
 
 } // namespace tevilo

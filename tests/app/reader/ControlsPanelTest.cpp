@@ -14,6 +14,7 @@
 #include "screens/reader/StylePanel.h"
 #include "screens/reader/WordDisplay.h"
 #include "ShownReader.h"
+#include "text/WordList.h"
 #include "theme/FontLoader.h"
 
 #include <QLabel>
@@ -74,6 +75,21 @@ TEST(ControlsPanel, PercentageCounterAndTimelineFollowThePosition)
     }
     // An empty list counts as one word rather than dividing by zero.
     EXPECT_EQ(ControlsPanel::percentRead(0, 0), 0);
+}
+
+// A text longer than the reader splits at once: the panel, made hidden while
+// a worker splits the rest, counts every phrase once it shows.
+TEST(ControlsPanel, CountsEveryPhraseOfALongTextOnceShown)
+{
+    QString text;
+    while (text.size() < 100000)
+        text += QString::fromUtf16(u"私は日本語を話します。毎朝六時に起きて、公園を三十分ほど散歩している。\n");
+    const qsizetype count = WordList::split(text).size();
+    Reader r(text);
+    EXPECT_EQ(r.panel()->timeline()->maximum(), double(count - 1));
+    r.state().seekTo(double(count - 1));
+    EXPECT_EQ(r.panel()->percentage()->text(), QStringLiteral("99%"));
+    EXPECT_EQ(r.panel()->counter()->text(), QStringLiteral("Word %1").arg(count - 1));
 }
 
 TEST(ControlsPanel, OneWordTimelineKeepsItsThumbAtTheStart)

@@ -234,6 +234,22 @@ TEST(ReaderScreenState, BlankTextReadsNoTextFound)
     EXPECT_EQ(r.state.currentWord(), QStringLiteral("No"));
 }
 
+// A text longer than what the reader splits at once: its first phrase shows
+// at once and the rest, split on a worker, gives every phrase.
+TEST(ReaderScreenState, LongTextHasEveryPhrase)
+{
+    QString text;
+    while (text.size() < 100000)
+        text += QString::fromUtf16(u"私は日本語を話します。毎朝六時に起きて、公園を三十分ほど散歩している。\n");
+    const tevilo::WordList whole = tevilo::WordList::split(text);
+    Reader r(text);
+    EXPECT_EQ(r.state.currentWord(), QString::fromUtf16(u"私は"));
+    r.state.seekTo(double(whole.size() - 1));
+    EXPECT_EQ(r.state.currentWord(), QString::fromUtf16(u"散歩している。"));
+    EXPECT_DOUBLE_EQ(r.state.progress(), double(whole.size() - 1) / double(whole.size()));
+    EXPECT_EQ(r.state.words().toStringList(), whole.toStringList());
+}
+
 TEST(ReaderScreenState, ProgressIsIndexOverCount)
 {
     Reader r(numberedWords(200));

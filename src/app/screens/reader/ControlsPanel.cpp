@@ -211,14 +211,19 @@ void ControlsPanel::sync()
 {
     const ReaderScreenState& st = _screen->state();
     const QColor accent = QColor::fromRgba(st.highlightColor());
-    const qint64 n = st.words().size();
 
-    setText(_percent, QString::number(percentRead(st.currentIndex(), n)) + QLatin1Char('%'));
+    // The count of words: a panel made with the reader, hidden, does not
+    // wait for the worker still splitting a long text; it is synced again
+    // before it shows.
+    if (st.wordsComplete() || st.controlsVisible()) {
+        const qint64 n = st.words().size();
+        setText(_percent, QString::number(percentRead(st.currentIndex(), n)) + QLatin1Char('%'));
+        _timeline->setRange(0.0, std::max(0.0, double(n - 1)));
+        // The keys step whole words: one, or a tenth of the book.
+        _timeline->setKeySteps(1.0, std::max(1.0, double(n) / 10.0));
+        _timeline->setValue(double(st.currentIndex()));
+    }
     setText(_counter, QStringLiteral("Word ") + QString::number(st.currentIndex()));
-    _timeline->setRange(0.0, std::max(0.0, double(n - 1)));
-    // The keys step whole words: one, or a tenth of the book.
-    _timeline->setKeySteps(1.0, std::max(1.0, double(n) / 10.0));
-    _timeline->setValue(double(st.currentIndex()));
     _timeline->setSliderStyle(Slider::accentTrack(accent));
     setText(_rateLabel, rateLabel(st.wpm()));
     setText(_scaleLabel, scaleLabel(st.fontSize()));
