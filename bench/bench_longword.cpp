@@ -4,7 +4,7 @@
 // across both arrangements, the size and anchor sliders) from the change to
 // the end of the repaint, and reports the longest, beside the same steps
 // with an ordinary book of the same length as the reference. Target: the
-// longest stall with the one word under 100 ms. Exits non-zero on a miss.
+// longest stall with the one word under 100 ms (exit status 2 on a miss).
 #include "BenchMain.h"
 #include "BenchText.h"
 #include "reading/ReaderScreenState.h"
@@ -122,6 +122,10 @@ int main(int argc, char** argv)
     std::printf("one-word file (2,000,000 letters): longest stall %.2f ms (%s)\n", worst.ms, worst.step.c_str());
     std::printf("reference, ordinary book of the same length: longest stall %.2f ms (%s)\n", worstRef.ms,
                 worstRef.step.c_str());
-    std::printf("target: under %.0f ms -> %s\n", kTargetMs, worst.ms < kTargetMs ? "met" : "MISSED");
-    return worst.ms < kTargetMs ? 0 : 1;
+    tevilo::bench::Targets targets;
+    targets(worst.ms < kTargetMs, "one enormous word",
+            "longest re-layout stall %.2f ms (%s; the ordinary book of the same length, the reference, %.2f ms; "
+            "target under %.0f ms)",
+            worst.ms, worst.step.c_str(), worstRef.ms, kTargetMs);
+    return targets.exitCode();
 }

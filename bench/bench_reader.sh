@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The reader's running costs: CPU and repainted area during playback, frame
-# times while the controls slide, and the UI thread and memory during a
-# 10 MB import (a text it writes itself and an EPUB made here), the import
-# both on a quiet machine and with a CPU-bound process busy beside it.
+# The reader's and the start screen's costs as a person meets them: CPU and
+# repainted area during playback, frame times while the controls slide, the
+# longest stall that one enormous word causes, and the UI thread's longest
+# gap during the import of a 10 MB text, of an EPUB with 9 MB of text and of
+# a 1,800-page PDF, and at START READING on 2,000,000 characters, those on a
+# quiet machine and again with a CPU-bound process busy beside them.
 # Exits non-zero when any target is missed or a program fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -28,15 +30,21 @@ run() {
 }
 run "$b/bench_playback"
 run "$b/bench_slide"
-# An EPUB of about 9 MB of text (about 2 MB zipped), when the maker is built.
-extra=()
-if [ -x "$b/intake_bench" ] && "$b/intake_bench" make-epub "$tmp/book.epub" 9 >/dev/null 2>&1; then
-  extra+=("$tmp/book.epub")
-fi
-run "$b/bench_import_ui" "${extra[@]}"
+run "$b/bench_longword"
+# The documents the UI thread is watched through: an EPUB of about 9 MB of
+# text (about 2 MB zipped), and the 1,800-page PDF that bench_intake.sh reads
+# too, kept in the build folder.
+work=${1:-build-bench}/bench-intake
+mkdir -p "$work"
+[ -s "$work/book.pdf" ] || "$b/intake_bench" make-pdf "$work/book.pdf" 1800 >/dev/null 2>&1 \
+  || { echo "  intake_bench could not make the PDF"; exit 1; }
+"$b/intake_bench" make-epub "$tmp/book.epub" 9 >/dev/null 2>&1 \
+  || { echo "  intake_bench could not make the EPUB"; exit 1; }
+docs=("$tmp/book.epub" "$work/book.pdf")
+run "$b/bench_ui_thread" "${docs[@]}"
 export BENCH_BUSY=1
 busy_core_start
-run "$b/bench_import_ui" "${extra[@]}"
+run "$b/bench_ui_thread" "${docs[@]}"
 busy_core_stop
 unset BENCH_BUSY
 exit $status

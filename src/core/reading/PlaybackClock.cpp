@@ -3,16 +3,11 @@
 #include <QAbstractEventDispatcher>
 #include <QTimer>
 
-#include <algorithm>
-
 #ifdef __linux__
 #include <QSocketNotifier>
 
 #include <cstdint>
 #include <ctime>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <sys/timerfd.h>
 #include <unistd.h>
 #endif
@@ -48,10 +43,6 @@ private:
 // (start + k * period), so a late tick never pushes the later ones back.
 // If the loop fell behind by several periods, the next activation still
 // shows one word: the reader never skips words to catch up.
-//
-// The kernel timer goes off a little ahead of each deadline and the clock
-// waits out the rest awake: a sleeping core on a virtual machine takes up to
-// a few milliseconds to wake, an awake one none.
 class TimerFdClock final : public PlaybackClock
 {
 public:
@@ -106,10 +97,7 @@ private:
     bool arm()
     {
         const std::int64_t period = std::int64_t(_periodMs) * 1000000LL;
-        _deadlineNs = nowNs() + period;
-        // Woken ahead by the lead, never before the clock started.
-        const std::int64_t lead = std::min(kLeadNs, period / 4);
-        const itimerspec spec{toTimespec(period), toTimespec(_deadlineNs - lead)};
+        const itimerspec spec{toTimespec(period), toTimespec(nowNs() + period)};
         if (::timerfd_settime(_fd, TFD_TIMER_ABSTIME, &spec, nullptr) != 0)
             return false;
         _notifier = std::make_unique<QSocketNotifier>(qintptr(_fd), QSocketNotifier::Read);
@@ -125,26 +113,12 @@ private:
         const ssize_t n = ::read(_fd, &expirations, sizeof expirations);
         if (n != ssize_t(sizeof expirations) || !_active || expirations == 0)
             return;
-        // The deadline of the latest wake, waited out awake; a late wake
-        // ticks at once.
-        const std::int64_t period = std::int64_t(_periodMs) * 1000000LL;
-        const std::int64_t deadline = _deadlineNs + std::int64_t(expirations - 1) * period;
-        _deadlineNs = deadline + period;
-        while (nowNs() < deadline) {
-#if defined(__SSE2__)
-            _mm_pause();
-#endif
-        }
         // The tick may stop or destroy this clock: nothing touches it after.
         _tick();
     }
 
-    // How far ahead of a deadline the kernel timer goes off.
-    static constexpr std::int64_t kLeadNs = 1000000;
-
     int _fd;
     int _periodMs;
-    std::int64_t _deadlineNs = 0; // of the next tick
     bool _active = true;
     std::function<void()> _tick;
     std::unique_ptr<QSocketNotifier> _notifier;
