@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The intake's figures, each against a named reference in the same run, on a
 # quiet machine and again with a CPU-bound process busy beside them: a whole
-# import of a 1,800-page PDF (tevilo-extract) against pdftotext, of an EPUB
+# import of a 1,800-page PDF (tevilo-extract, which imports as the start
+# screen does, on the intake's own pool) against pdftotext, of an EPUB
 # with about 2 MB of text against pandoc (wall time and CPU time, medians of
 # alternating runs: five of the PDF pair, whose lead is narrower, and three of
 # the EPUB pair), and UTF-8 decoding of 10 MB against Qt's decoder.

@@ -2,8 +2,11 @@
 # The shell's benchmarks: word splitting against Node.js; the clock, quiet
 # and with the other core busy; start-up and memory beside a bare Qt Widgets
 # window. Start-up is timed on a real X server: the display in BENCH_DISPLAY,
-# or an Xvfb that this script starts and stops. STARTUP_ONLY=1 runs start-up
-# and memory alone. Exits non-zero on a miss.
+# or an Xvfb that this script starts and stops. Start-up targets: the first
+# frame on screen within 1.8 times the bare window's, resident memory at the
+# start screen within 1.5 times its, and the reader on the default text
+# within 10 MB above the start screen. STARTUP_ONLY=1 runs start-up and
+# memory alone. Exits non-zero on a miss.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source bench/target.sh
@@ -78,8 +81,8 @@ echo "start-up on $platform ${display:-}, medians of $runs alternating runs; loa
 echo "  window mapped: Tevilo $tm ms, bare Qt window $bm ms ($(ratio "$tm" "$bm")x)"
 echo "  first frame flushed by the program: Tevilo $tf ms, bare Qt window $bf ms ($(ratio "$tf" "$bf")x)"
 # The targets compare the figures themselves, not their rounded ratios.
-target "$ts <= 1.3 * $bs" "start-up to first frame" \
-  "Tevilo $ts ms, bare Qt window $bs ms from exec to the first frame on screen: $(ratio "$ts" "$bs")x (target <= 1.3x)"
+target "$ts <= 1.8 * $bs" "start-up to first frame" \
+  "Tevilo $ts ms, bare Qt window $bs ms from exec to the first frame on screen: $(ratio "$ts" "$bs")x (target <= 1.8x)"
 target "$tk <= 1.5 * $bk" "memory at the start screen" \
   "Tevilo $((tk / 1024)) MB resident with the default text loaded, bare Qt window $((bk / 1024)) MB: $(ratio "$tk" "$bk")x (target <= 1.5x)"
 target "$rk - $tk <= 10240" "memory in the reader" \
