@@ -91,6 +91,8 @@ void Navigator::push(QWidget* screen)
     screen->setParent(this);
     _stack.append(screen);
     screen->raise();
+    // Placed before it shows, so that it is laid out once, at its size.
+    place(screen, 0.0);
     screen->show();
     auto* anim = new AnimatedValue(transitionMs, 0.0, screen);
     QPointer<QWidget> guard(screen);
@@ -103,7 +105,6 @@ void Navigator::push(QWidget* screen)
         anim->deleteLater();
         returnFreedMemory();
     });
-    place(screen, 0.0);
     screen->setFocus();
     anim->animateTo(1.0);
     if (!Animations::enabled()) {

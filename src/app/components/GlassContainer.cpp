@@ -497,8 +497,9 @@ bool GlassContainer::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (_watchedAbove.contains(w)) {
-        // A widget above that comes or goes has Qt repaint what lies beneath
-        // it, which is no change to what lies beneath the panel.
+        // A widget above that comes, goes or moves (a screen that rises as
+        // it fades in) has Qt repaint what lies beneath where it was and
+        // where it is, which is no change to what lies beneath the panel.
         const auto onWindow = [this, w] {
             const QWidget* parent = w->parentWidget();
             return parent ? QRect(parent->mapTo(window(), w->pos()), w->size()) : QRect();
@@ -506,10 +507,11 @@ bool GlassContainer::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Hide:
-            _uncovered += onWindow();
-            [[fallthrough]];
         case QEvent::Move:
         case QEvent::Resize:
+            if (const auto was = _aboveRects.constFind(w); was != _aboveRects.cend())
+                _uncovered += *was;
+            _uncovered += onWindow();
             if (w->isVisible())
                 _aboveRects.insert(w, onWindow());
             else

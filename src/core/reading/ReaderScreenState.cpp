@@ -21,6 +21,10 @@ ReaderScreenState::ReaderScreenState(QString text_, ClockFactory clocks)
 ReaderScreenState::~ReaderScreenState()
 {
     dispose();
+    // The worker splitting the rest of the text is the state's own: it ends
+    // before the state does, so nothing of a closed reader runs on.
+    if (_wholeWords.isValid())
+        _wholeWords.waitForFinished();
 }
 
 int ReaderScreenState::intervalMs(double wpm)

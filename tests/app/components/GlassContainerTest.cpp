@@ -379,6 +379,8 @@ TEST_F(GlassCache, WhatComesAndGoesAboveThePanelIsNoChangeBeneathIt)
          }},
         {"the veil is hidden", [&] { veil->hide(); }},
         {"the veil is shown again", [&] { veil->show(); }},
+        {"the veil moves, as a screen rises while it fades in", [&] { veil->move(0, 25); }},
+        {"the veil is resized", [&] { veil->resize(400, 260); }},
         {"the veil is destroyed while shown", [&] { delete veil; }},
         {"a plain object of the parent's goes", [&] { delete new QObject(parent.get()); }},
     };
