@@ -1,7 +1,7 @@
 // Chapter markup of any shape: the XML reader, then the HTML5 parser. It
 // ends in a text or in the EpubError it documents, never in a crash.
-#include "intake/EpubError.h"
-#include "intake/HtmlText.h"
+#include "epub/EpubError.h"
+#include "epub/HtmlText.h"
 
 #include <cstdint>
 

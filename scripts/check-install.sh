@@ -30,10 +30,14 @@ tevilo=$prefix/bin/Tevilo
 app=$(find "$prefix" -name 'libApp.so.*' -type f | head -n1)
 engine=$(find "$prefix" -name 'libtevilo_engine.so.*' -type f | head -n1)
 [ -n "$app" ] && [ -n "$engine" ] || fail "the App or engine library is missing"
-# The PDF reader, loaded on the first PDF, sits beside App.
+# The PDF and EPUB readers, loaded on the first document of their kind, sit
+# beside App.
 pdf=$(find "$prefix" -name 'libtevilo_pdf.so.*' -type f | head -n1)
 [ -n "$pdf" ] || fail "the PDF reader library is missing"
 [ "$(dirname "$pdf")" = "$(dirname "$app")" ] || fail "the PDF reader is not beside App"
+epub=$(find "$prefix" -name 'libtevilo_epub.so.*' -type f | head -n1)
+[ -n "$epub" ] || fail "the EPUB reader library is missing"
+[ "$(dirname "$epub")" = "$(dirname "$app")" ] || fail "the EPUB reader is not beside App"
 for f in "$prefix/share/applications/$id.desktop" "$prefix/share/metainfo/$id.metainfo.xml" \
          "$prefix/share/icons/hicolor/scalable/apps/$id.svg" "$prefix/share/icons/hicolor/256x256/apps/$id.png" \
          "$prefix/share/doc/tevilo/budoux-LICENSE"; do
@@ -46,7 +50,7 @@ for f in "$tevilo" "$app"; do
     *) fail "${f#"$prefix"/} has the search path '$runpath', not one relative to itself" ;;
   esac
 done
-for f in "$tevilo" "$app" "$engine" "$pdf"; do
+for f in "$tevilo" "$app" "$engine" "$pdf" "$epub"; do
   deps=$(env -u LD_LIBRARY_PATH ldd "$f")
   if grep -q 'not found' <<<"$deps"; then
     grep 'not found' <<<"$deps" >&2
@@ -81,6 +85,7 @@ printf '%s\n' '%PDF-1.4' '1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj' \
   '4 0 obj <</Length 46>> stream' 'BT /F1 12 Tf 10 50 Td (Call me Ishmael.) Tj ET' 'endstream endobj' \
   '5 0 obj <</Type/Font/Subtype/Type1/BaseFont/Helvetica>> endobj' 'trailer <</Root 1 0 R>>' '%%EOF' \
   > "$work/elsewhere/note.pdf"
+cp "$scripts/fixtures/note.epub" "$work/elsewhere/note.epub"
 "$tevilo" --version | grep -q '^Tevilo ' || fail "--version printed nothing"
 cd "$work/elsewhere"
 # Starts the installed program on FILE, waits until the installed library
@@ -114,11 +119,12 @@ start_with() {
   fi
 }
 # It is up once the installed App is mapped into the process. A text needs
-# neither the PDF reader nor poppler, which come with the first PDF (libzip,
-# which the EPUB reader uses, is linked and mapped from the start).
-start_with note.txt libApp.so 'libtevilo_pdf\|libpoppler'
-# A PDF maps the installed reader, which a text leaves alone.
+# neither reader nor the libraries they bring (poppler, libzip), which come
+# with the first document of their kind.
+start_with note.txt libApp.so 'libtevilo_pdf\|libpoppler\|libtevilo_epub\|libzip'
+# A PDF or an EPUB maps the installed reader, which a text leaves alone.
 start_with note.pdf libtevilo_pdf.so
+start_with note.epub libtevilo_epub.so
 echo "check-install: the installed Tevilo runs ($(cd "$prefix" && find . -type f | wc -l) files)"
 
 # The Debian package, when one is named (make test builds it and names it).

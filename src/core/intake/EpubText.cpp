@@ -1,13 +1,41 @@
 #include "intake/EpubText.h"
 
-#include "intake/EpubError.h"
-#include "intake/HtmlText.h"
+#include "intake/EpubModule.h"
+#include "intake/ReaderModule.h"
 #include "text/TextTrim.h"
 #include "text/WhiteSpace.h"
 
-#include <new>
-
 namespace tevilo {
+
+namespace {
+
+std::atomic<EpubTextFunction> s_installedReader{nullptr};
+
+const QString& moduleName()
+{
+    static const QString name = QStringLiteral("tevilo_epub");
+    return name;
+}
+
+QString lackingEntryPoint()
+{
+    return QStringLiteral("has no EPUB entry point");
+}
+
+QString textThrough(EpubTextFunction read, const QByteArray& bytes, const StopFlag* stop, const QString& loadError)
+{
+    if (!read)
+        return epubErrorText(QStringLiteral("the EPUB reader could not be loaded; ") + loadError);
+    QString chapters;
+    if (!read(&bytes, stop, &chapters))
+        return stopRequested(stop) ? QString() : epubErrorText(chapters);
+    const QString text = collapseSeparators(chapters, stop);
+    if (stopRequested(stop))
+        return QString();
+    return text.isEmpty() ? noTextInEpubText() : text;
+}
+
+} // namespace
 
 QString noFileDataText()
 {
@@ -22,26 +50,6 @@ QString noTextInEpubText()
 QString epubErrorText(const QString& description)
 {
     return QStringLiteral("Error extracting EPUB: ") + description;
-}
-
-void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer, const StopFlag* stop)
-{
-    if (!chapters)
-        return;
-    // The list is already in depth-first order, each chapter before its
-    // sub-chapters, so one pass visits them as the contents nest them.
-    for (const EpubChapter& chapter : *chapters) {
-        if (stopRequested(stop))
-            return;
-        if (chapter.markup.isEmpty())
-            continue;
-        const QString body = bodyTextContent(chapter.markup);
-        const QStringView text = trimmed(body);
-        if (text.isEmpty())
-            continue;
-        buffer += text;
-        buffer += QLatin1String("\n\n");
-    }
 }
 
 QString collapseSeparators(QStringView text, const StopFlag* stop)
@@ -72,21 +80,18 @@ QString collapseSeparators(QStringView text, const StopFlag* stop)
 
 QString _extractEpubTextInWorker(const QByteArray& bytes, const StopFlag* stop)
 {
-    try {
-        const EpubBook book = EpubBook::open(bytes, stop);
-        QString buffer;
-        _appendEpubChaptersText(&book.chapters(), buffer, stop);
-        const QString text = collapseSeparators(buffer, stop);
-        if (stopRequested(stop))
-            return QString();
-        return text.isEmpty() ? noTextInEpubText() : text;
-    } catch (const EpubError& e) {
-        return epubErrorText(e.description());
-    } catch (const std::bad_alloc&) {
-        return epubErrorText(QStringLiteral("not enough memory to unpack the book"));
-    } catch (const std::exception& e) {
-        return epubErrorText(QString::fromUtf8(e.what()));
-    }
+    QString error;
+    const EpubTextFunction read =
+        installedReaderModule(s_installedReader, moduleName(), epubTextEntryPoint, lackingEntryPoint(), &error);
+    return textThrough(read, bytes, stop, error);
+}
+
+QString _extractEpubTextInWorker(const QByteArray& bytes, const QStringList& readerFolders)
+{
+    QString error;
+    const auto read = loadReaderModule<EpubTextFunction>(readerFolders, moduleName(), epubTextEntryPoint,
+                                                         lackingEntryPoint(), &error);
+    return textThrough(read, bytes, nullptr, error);
 }
 
 } // namespace tevilo

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "intake/EpubBook.h"
 #include "intake/StopFlag.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace tevilo {
 
@@ -18,13 +18,12 @@ QString epubErrorText(const QString& description); // "Error extracting EPUB: " 
 // order, each maximal run of separators made one space, trimmed, or one of
 // the texts above. Never throws. Once `stop` is set it gives up between two
 // chapters or two stretches of the text, with nothing useful.
+// The reader is the EPUB module in Tevilo's library folders, loaded on the
+// first call; when it cannot be loaded the result is "Error extracting EPUB: "
+// and where it was looked for.
 QString _extractEpubTextInWorker(const QByteArray& bytes, const StopFlag* stop = nullptr);
-
-// Appends each chapter's trimmed body text followed by "\n\n", skipping
-// chapters without text, depth first as the list stands. A null list adds
-// nothing; a set `stop` ends it before the next chapter. Throws EpubError as
-// bodyTextContent() does.
-void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer, const StopFlag* stop = nullptr);
+// The same with the module looked for in `readerFolders` only.
+QString _extractEpubTextInWorker(const QByteArray& bytes, const QStringList& readerFolders);
 
 // Every maximal run of separators becomes one space, then the text is
 // trimmed. A set `stop` ends it between two stretches of 65,536 characters,

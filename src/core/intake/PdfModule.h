@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 namespace tevilo {
 
@@ -22,10 +21,5 @@ namespace tevilo {
 // returns false at once.
 using PdfTextFunction = bool (*)(const QByteArray* bytes, qsizetype enough, const StopFlag* stop, QString* text);
 inline constexpr char pdfTextEntryPoint[] = "tevilo_pdf_text";
-
-// Loads the module from the first of `folders` that holds it with its entry
-// point. On failure it gives null, and `error` names every place tried and
-// why each one failed, a line each.
-PdfTextFunction loadPdfModule(const QStringList& folders, QString* error);
 
 } // namespace tevilo

@@ -1,17 +1,24 @@
 #include "intake/PdfText.h"
 
 #include "intake/PdfModule.h"
-#include "LibraryFolders.h"
-
-#include <atomic>
+#include "intake/ReaderModule.h"
 
 namespace tevilo {
 
 namespace {
 
-// The reader once found in Tevilo's library folders; a failed look is made
-// again on the next PDF.
 std::atomic<PdfTextFunction> s_installedReader{nullptr};
+
+const QString& moduleName()
+{
+    static const QString name = QStringLiteral("tevilo_pdf");
+    return name;
+}
+
+QString lackingEntryPoint()
+{
+    return QStringLiteral("has no PDF entry point");
+}
 
 QString textThrough(PdfTextFunction read, const QByteArray& bytes, qsizetype enough, const StopFlag* stop,
                     const QString& loadError)
@@ -31,19 +38,18 @@ QString pdfErrorText(const QString& description)
 
 QString _extractPdfTextInWorker(const QByteArray& bytes, qsizetype enough, const StopFlag* stop)
 {
-    PdfTextFunction read = s_installedReader.load();
     QString error;
-    if (!read) {
-        read = loadPdfModule(libraryFolders(), &error);
-        s_installedReader.store(read);
-    }
+    const PdfTextFunction read =
+        installedReaderModule(s_installedReader, moduleName(), pdfTextEntryPoint, lackingEntryPoint(), &error);
     return textThrough(read, bytes, enough, stop, error);
 }
 
 QString _extractPdfTextInWorker(const QByteArray& bytes, const QStringList& readerFolders)
 {
     QString error;
-    return textThrough(loadPdfModule(readerFolders, &error), bytes, -1, nullptr, error);
+    const auto read =
+        loadReaderModule<PdfTextFunction>(readerFolders, moduleName(), pdfTextEntryPoint, lackingEntryPoint(), &error);
+    return textThrough(read, bytes, -1, nullptr, error);
 }
 
 } // namespace tevilo

@@ -1,6 +1,7 @@
-#include "intake/EpubError.h"
+#include "epub/EpubBook.h"
+#include "epub/EpubError.h"
+#include "epub/ZipArchive.h"
 #include "intake/EpubText.h"
-#include "intake/ZipArchive.h"
 #include "IntakeFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "intake/EpubError.h"
-#include "intake/HtmlText.h"
+#include "epub/EpubError.h"
+#include "epub/HtmlText.h"
 
 #include <gtest/gtest.h>
 

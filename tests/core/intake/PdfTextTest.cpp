@@ -4,9 +4,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -78,21 +75,6 @@ TEST(PdfText, DescribesDocumentsItCannotRead)
         const QString text = _extractPdfTextInWorker(c.bytes);
         EXPECT_TRUE(text.startsWith(c.expectedStart)) << c.label << ": " << text.toStdString();
     }
-}
-
-TEST(PdfText, SaysWhereItLookedWhenTheReaderCannotBeLoaded)
-{
-    // A folder without the reader, and one whose "reader" is no library.
-    QTemporaryDir empty, broken;
-    QFile fake(QDir(broken.path()).filePath(QStringLiteral("libtevilo_pdf.so.0")));
-    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
-    fake.write("not a library");
-    fake.close();
-    const QString text = _extractPdfTextInWorker(makePdf({QStringLiteral("Some text")}), {empty.path(), broken.path()});
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Error extracting PDF: the PDF reader could not be loaded; looked in:\n")))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains(empty.path())) << text.toStdString();
-    EXPECT_TRUE(text.contains(broken.path())) << text.toStdString();
 }
 
 } // namespace

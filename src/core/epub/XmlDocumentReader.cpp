@@ -1,6 +1,6 @@
-#include "intake/XmlDocumentReader.h"
+#include "epub/XmlDocumentReader.h"
 
-#include "intake/EpubError.h"
+#include "epub/EpubError.h"
 #include "intake/Utf8Decoder.h"
 
 #include <QStringConverter>

@@ -52,4 +52,10 @@ private:
     EpubChapterList _chapters;
 };
 
+// Appends each chapter's trimmed body text followed by "\n\n", skipping
+// chapters without text, depth first as the list stands. A null list adds
+// nothing; a set `stop` ends it before the next chapter. Throws EpubError as
+// bodyTextContent() does.
+void _appendEpubChaptersText(const EpubChapterList* chapters, QString& buffer, const StopFlag* stop = nullptr);
+
 } // namespace tevilo

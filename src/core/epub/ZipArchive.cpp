@@ -1,6 +1,6 @@
-#include "intake/ZipArchive.h"
+#include "epub/ZipArchive.h"
 
-#include "intake/EpubError.h"
+#include "epub/EpubError.h"
 
 #include <zip.h>
 

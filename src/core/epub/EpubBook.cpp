@@ -1,8 +1,8 @@
-#include "intake/EpubBook.h"
+#include "epub/EpubBook.h"
 
-#include "intake/EpubError.h"
-#include "intake/XmlDocumentReader.h"
-#include "intake/ZipArchive.h"
+#include "epub/EpubError.h"
+#include "epub/XmlDocumentReader.h"
+#include "epub/ZipArchive.h"
 
 #include <QHash>
 #include <QSet>

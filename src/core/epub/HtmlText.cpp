@@ -1,8 +1,8 @@
-#include "intake/HtmlText.h"
+#include "epub/HtmlText.h"
 
-#include "intake/EpubError.h"
+#include "epub/EpubError.h"
 #include "intake/Utf8Decoder.h"
-#include "intake/XmlDocumentReader.h"
+#include "epub/XmlDocumentReader.h"
 
 #include <QStringDecoder>
 #include <QXmlStreamReader>
