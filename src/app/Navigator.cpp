@@ -1,6 +1,7 @@
 #include "Navigator.h"
 
 #include "components/Animations.h"
+#include "text/FreedMemory.h"
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
@@ -8,26 +9,7 @@
 
 #include <cmath>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace tevilo {
-
-namespace {
-
-// After a screen has come or gone, what its change let go (a fading screen's
-// picture, a word list's first buffers) lies among blocks still in use, where
-// the allocator keeps it; it is handed back to the system.
-void returnFreedMemory()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
-} // namespace
-
 
 Navigator::Navigator(QWidget* parent)
     : QWidget(parent)

@@ -9,6 +9,7 @@
 #include "intake/PdfText.h"
 #include "intake/TextContent.h"
 #include "intake/Utf8Decoder.h"
+#include "text/FreedMemory.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -268,6 +269,7 @@ std::optional<ImportResult> workedOut(const StopFlag* stop, Work work)
 {
     try {
         ImportResult result = work();
+        returnFreedMemory();
         if (stopRequested(stop))
             return std::nullopt;
         return result;
