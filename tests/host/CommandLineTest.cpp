@@ -164,7 +164,12 @@ TEST(CommandLine, EndsWithStatusZeroOnSigterm)
     for (const QString& document : {book, QStringLiteral("-")}) {
         SCOPED_TRACE(document.toStdString());
         QProcess p;
-        p.setProcessEnvironment(withoutDisplay());
+        // Full allocation stacks, so that the leak suppressions can name
+        // Qt's frames in what the program's end reports.
+        QProcessEnvironment env = withoutDisplay();
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
+        p.setProcessEnvironment(env);
         p.start(QStringLiteral(TEVILO_PROGRAM), {QStringLiteral("-platform"), QStringLiteral("offscreen"), document});
         ASSERT_TRUE(p.waitForStarted());
         // Up once the app is loaded, which the window's first showing does.

@@ -65,7 +65,9 @@ weston_pid=$!
 wait_for 100 test -S "$work/$socket" || fail "weston did not start"
 
 printf 'Call me Ishmael. Some years ago, never mind how long precisely.\n' >"$work/note.txt"
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" "$work/note.txt" >"$work/out" 2>"$work/err" &
+# Full allocation stacks, so that the leak suppressions can name Qt's frames.
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0" \
+  "$program" "$work/note.txt" >"$work/out" 2>"$work/err" &
 pid=$!
 
 running() { kill -0 "$pid" 2>/dev/null; }

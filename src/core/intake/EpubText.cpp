@@ -9,18 +9,7 @@ namespace tevilo {
 
 namespace {
 
-std::atomic<EpubTextFunction> s_installedReader{nullptr};
-
-const QString& moduleName()
-{
-    static const QString name = QStringLiteral("tevilo_epub");
-    return name;
-}
-
-QString lackingEntryPoint()
-{
-    return QStringLiteral("has no EPUB entry point");
-}
+constinit ReaderModule<EpubTextFunction> s_reader("tevilo_epub", epubTextEntryPoint, "has no EPUB entry point");
 
 QString textThrough(EpubTextFunction read, const QByteArray& bytes, const StopFlag* stop, const QString& loadError)
 {
@@ -81,16 +70,14 @@ QString collapseSeparators(QStringView text, const StopFlag* stop)
 QString _extractEpubTextInWorker(const QByteArray& bytes, const StopFlag* stop)
 {
     QString error;
-    const EpubTextFunction read =
-        installedReaderModule(s_installedReader, moduleName(), epubTextEntryPoint, lackingEntryPoint(), &error);
+    const EpubTextFunction read = s_reader.installed(&error);
     return textThrough(read, bytes, stop, error);
 }
 
 QString _extractEpubTextInWorker(const QByteArray& bytes, const QStringList& readerFolders)
 {
     QString error;
-    const auto read = loadReaderModule<EpubTextFunction>(readerFolders, moduleName(), epubTextEntryPoint,
-                                                         lackingEntryPoint(), &error);
+    const EpubTextFunction read = s_reader.load(readerFolders, &error);
     return textThrough(read, bytes, nullptr, error);
 }
 

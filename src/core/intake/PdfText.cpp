@@ -7,18 +7,7 @@ namespace tevilo {
 
 namespace {
 
-std::atomic<PdfTextFunction> s_installedReader{nullptr};
-
-const QString& moduleName()
-{
-    static const QString name = QStringLiteral("tevilo_pdf");
-    return name;
-}
-
-QString lackingEntryPoint()
-{
-    return QStringLiteral("has no PDF entry point");
-}
+constinit ReaderModule<PdfTextFunction> s_reader("tevilo_pdf", pdfTextEntryPoint, "has no PDF entry point");
 
 QString textThrough(PdfTextFunction read, const QByteArray& bytes, qsizetype enough, const StopFlag* stop,
                     const QString& loadError)
@@ -39,16 +28,14 @@ QString pdfErrorText(const QString& description)
 QString _extractPdfTextInWorker(const QByteArray& bytes, qsizetype enough, const StopFlag* stop)
 {
     QString error;
-    const PdfTextFunction read =
-        installedReaderModule(s_installedReader, moduleName(), pdfTextEntryPoint, lackingEntryPoint(), &error);
+    const PdfTextFunction read = s_reader.installed(&error);
     return textThrough(read, bytes, enough, stop, error);
 }
 
 QString _extractPdfTextInWorker(const QByteArray& bytes, const QStringList& readerFolders)
 {
     QString error;
-    const auto read =
-        loadReaderModule<PdfTextFunction>(readerFolders, moduleName(), pdfTextEntryPoint, lackingEntryPoint(), &error);
+    const PdfTextFunction read = s_reader.load(readerFolders, &error);
     return textThrough(read, bytes, -1, nullptr, error);
 }
 
