@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 
 using namespace tevilo;
 
@@ -109,6 +111,13 @@ TEST(CloseDuringImport, DuringALongExtractionEndsAtOnce)
     ASSERT_FALSE(book.isEmpty());
     const ChildEnd end = runChild(QStringLiteral("extraction"), book);
     expectCleanEnd(end);
+    // The worker is waited for as the window goes: within half a second of
+    // the close, and the whole child (its start and sanitizer checks
+    // included) far short of the book's extraction.
+    const QRegularExpressionMatch closed = QRegularExpression(QStringLiteral("closed-to-end-ms (\\d+)"))
+                                               .match(QString::fromUtf8(end.output));
+    ASSERT_TRUE(closed.hasMatch()) << end.output.constData();
+    EXPECT_LT(closed.captured(1).toLongLong(), 500) << end.output.constData();
     EXPECT_LT(end.elapsedMs, 5000);
 }
 
@@ -139,6 +148,14 @@ TEST(CloseDuringImportChild, ClosesTheWindowMidImport)
         ASSERT_TRUE(QTest::qWaitFor(pdfReaderMapped, 30000));
     }
     EXPECT_TRUE(home->state().isProcessing());
-    QTimer::singleShot(0, window, [window] { window->close(); });
+    QElapsedTimer sinceClose;
+    QTimer::singleShot(0, window, [window, &sinceClose] {
+        sinceClose.start();
+        window->close();
+    });
     QApplication::exec();
+    // From the close to the event loop's end, which deletes the window and
+    // its screens, and so waits for the import's worker.
+    std::printf("closed-to-end-ms %lld\n", static_cast<long long>(sinceClose.elapsed()));
+    std::fflush(stdout);
 }
