@@ -19,7 +19,8 @@ class IntakePool : public QThreadPool
 public:
     // The application's pool; null without an application object.
     static IntakePool* instance();
-    // The same as the plain pool that QtConcurrent::run takes.
+    // The same pool as the plain QThreadPool* that QtConcurrent::run takes
+    // (it picks its overload by that exact type).
     static QThreadPool* threads() { return instance(); }
     ~IntakePool() override;
 

@@ -21,8 +21,9 @@ ReaderScreenState::ReaderScreenState(QString text_, ClockFactory clocks)
 ReaderScreenState::~ReaderScreenState()
 {
     dispose();
-    // The worker splitting the rest of the text is the state's own: it ends
-    // before the state does, so nothing of a closed reader runs on.
+    // The worker splitting the rest of the text is the state's own: told to
+    // stop, it ends within a stretch of the text, before the state does.
+    _stopSplitting = true;
     if (_wholeWords.isValid())
         _wholeWords.waitForFinished();
 }
@@ -53,7 +54,7 @@ void ReaderScreenState::_processInputText()
 {
     _words = WordList::splitHead(text, kHeadUnits);
     if (!_words.isComplete())
-        _wholeWords = QtConcurrent::run([head = _words] { return head.completed(); });
+        _wholeWords = QtConcurrent::run([head = _words, stop = &_stopSplitting] { return head.completed(stop); });
 }
 
 void ReaderScreenState::_completeWords() const

@@ -138,6 +138,7 @@ private:
     // result changes nothing that the record's readers can see.
     mutable WordList _words;
     mutable QFuture<WordList> _wholeWords;
+    StopFlag _stopSplitting{false};
     qint64 _currentIndex = 0;
     bool _isPlaying = false;
     bool _controlsVisible = false;

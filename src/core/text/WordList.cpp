@@ -43,7 +43,7 @@ WordList WordList::splitHead(const QString& text, qsizetype units)
     return list;
 }
 
-WordList WordList::completed() const
+WordList WordList::completed(const StopFlag* stop) const
 {
     WordList list(*this);
     if (!isComplete()) {
@@ -54,7 +54,9 @@ WordList WordList::completed() const
         const size_t more = size_t(double(_end - _next) * perUnit * 1.05) + 64;
         list._starts.reserve(list._starts.size() + more);
         list._lengths.reserve(list._lengths.size() + more);
-        list._next = list.addWords(_next, _end);
+        constexpr qsizetype kStretch = 1 << 16;
+        while (!list.isComplete() && !stopRequested(stop))
+            list._next = list.addWords(list._next, std::min(list._next + kStretch, _end));
     }
     return list;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "intake/StopFlag.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -32,8 +34,10 @@ public:
     // a few units either side only, so the words are the ones split() gives.
     static WordList splitHead(const QString& text, qsizetype units);
     bool isComplete() const noexcept { return _next >= _end; }
-    // This list with the words of the rest of its text added.
-    WordList completed() const;
+    // This list with the words of the rest of its text added. A set `stop`
+    // ends it between two stretches of 65,536 units, with the list as far
+    // as it got (not complete).
+    WordList completed(const StopFlag* stop = nullptr) const;
 
     qsizetype size() const noexcept { return qsizetype(_starts.size()); }
     bool isEmpty() const noexcept { return _starts.empty(); }

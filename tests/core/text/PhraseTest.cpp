@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using tevilo::PhraseModel;
+using tevilo::StopFlag;
 using tevilo::WordList;
 
 namespace {
@@ -170,4 +171,20 @@ TEST(WordList, HeadAndRestGiveTheWholeSplit)
         EXPECT_EQ(head.isComplete(), head.completed().size() == head.size()) << units;
     }
     EXPECT_TRUE(WordList::splitHead(text, text.size()).isComplete());
+}
+
+// A stop ends the rest's split between two stretches: the reader's state asks
+// it of its worker as it goes. Until then the words are the whole split's.
+TEST(WordList, AStoppedCompletionEndsEarlyWithTheWholeSplitsFirstWords)
+{
+    QString text;
+    for (int i = 0; i < 40000; ++i)
+        text += QStringLiteral("word%1 ").arg(i);
+    const WordList head = WordList::splitHead(text, 10);
+    const StopFlag stop{true};
+    const WordList stopped = head.completed(&stop);
+    EXPECT_FALSE(stopped.isComplete());
+    EXPECT_EQ(stopped.size(), head.size());
+    const StopFlag going{false};
+    EXPECT_EQ(head.completed(&going).toStringList(), WordList::split(text).toStringList());
 }

@@ -309,6 +309,9 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent, std::chrono::m
 HomeScreen::~HomeScreen()
 {
     disconnect(_field, nullptr, this, nullptr);
+    // The default text's load is the screen's own: a few milliseconds of
+    // decoding, which ends before the screen does.
+    _bookLoad.waitForFinished();
 }
 
 void HomeScreen::showEvent(QShowEvent* event)
@@ -331,7 +334,7 @@ void HomeScreen::_loadDefaultBook()
             setState([&](HomeScreenState& s) { s._defaultBookText = *text; });
         Q_EMIT defaultBookSettled();
     });
-    watcher->setFuture(QtConcurrent::run([assetPath]() -> std::optional<QString> {
+    _bookLoad = QtConcurrent::run([assetPath]() -> std::optional<QString> {
         // A packaged text stored uncompressed is decoded in place, without
         // a copy of its bytes.
         const QResource resource(assetPath);
@@ -341,7 +344,8 @@ void HomeScreen::_loadDefaultBook()
         if (!f.open(QIODevice::ReadOnly))
             return std::nullopt;
         return QString::fromUtf8(f.readAll());
-    }));
+    });
+    watcher->setFuture(_bookLoad);
 }
 
 QString HomeScreen::currentText() const
