@@ -1,8 +1,13 @@
 #pragma once
 
+#include "text/WordList.h"
+
+#include <QElapsedTimer>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace tevilo::bench {
 
@@ -82,6 +87,30 @@ inline QString makeJapaneseText(qsizetype length, uint32_t seed = 2024)
     }
     out.truncate(length);
     return out;
+}
+
+// The median time of `rounds` splits of `text` into words, in ms, and how
+// many words the split gives.
+struct SplitTiming
+{
+    double medianMs = 0;
+    qsizetype words = 0;
+};
+
+inline SplitTiming timeSplits(const QString& text, int rounds)
+{
+    std::vector<double> ms;
+    SplitTiming timing;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const WordList list = WordList::split(text);
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        timing.words = list.size();
+    }
+    std::sort(ms.begin(), ms.end());
+    timing.medianMs = ms[ms.size() / 2];
+    return timing;
 }
 
 } // namespace tevilo::bench

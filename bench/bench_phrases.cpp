@@ -120,20 +120,13 @@ int main(int argc, char** argv)
 
     // Cutting, against Node.js.
     const int rounds = 15;
-    std::vector<double> ours;
-    qsizetype phrases = 0;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        const tevilo::WordList list = tevilo::WordList::split(text);
-        ours.push_back(msSince(t));
-        phrases = list.size();
-    }
+    const tevilo::bench::SplitTiming ours = tevilo::bench::timeSplits(text, rounds);
+    const qsizetype phrases = ours.words;
     const int nodeRounds = 5;
     const NodeFigure node = nodeCut(text, nodeRounds);
     if (node.phrases < 0)
         return 1;
-    const double oursMs = median(ours);
+    const double oursMs = ours.medianMs;
     targets(oursMs <= node.ms * 0.1 && phrases == node.phrases, "phrase cutting of 2,000,000 characters of Japanese",
             "Tevilo %.2f ms (median of %d, %lld phrases), Node.js with budoux %.2f ms (median of %d, %lld phrases): "
             "%.3fx (target <= 0.1x, the same phrases)",

@@ -5,14 +5,11 @@
 #include "text/WordList.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -20,16 +17,7 @@ int main(int argc, char** argv)
     const QString text = tevilo::bench::makeText(2000000);
     const int rounds = 15;
 
-    std::vector<double> ours;
-    qsizetype words = 0;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        const tevilo::WordList list = tevilo::WordList::split(text);
-        ours.push_back(double(t.nsecsElapsed()) / 1e6);
-        words = list.size();
-    }
-    std::sort(ours.begin(), ours.end());
+    const tevilo::bench::SplitTiming ours = tevilo::bench::timeSplits(text, rounds);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("text.txt"));
@@ -51,10 +39,10 @@ int main(int argc, char** argv)
     }
     const QList<QByteArray> parts = node.readAllStandardOutput().trimmed().split(' ');
     const double nodeMs = parts.value(0).toDouble();
-    const double oursMs = ours[ours.size() / 2];
+    const double oursMs = ours.medianMs;
     tevilo::bench::Targets targets;
     targets(oursMs <= nodeMs * 0.5, "word splitting of 2,000,000 characters",
             "Tevilo %.2f ms (median of %d, %lld words), Node.js %.2f ms (%s words): %.3fx (target <= 0.5x)", oursMs,
-            rounds, (long long)words, nodeMs, parts.value(1).constData(), oursMs / nodeMs);
+            rounds, (long long)ours.words, nodeMs, parts.value(1).constData(), oursMs / nodeMs);
     return targets.exitCode();
 }
