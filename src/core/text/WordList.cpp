@@ -31,6 +31,7 @@ WordList WordList::splitHead(const QString& text, qsizetype units)
     // spaces gives exactly the maximal runs of non-separators of the trimmed
     // text; its ends are not trimmable, so no run is empty.
     list._text = text;
+    list._hanLanguage = hanLanguageOf(body);
     const qsizetype offset = body.data() - text.constData();
     constexpr qsizetype kFarthest = std::numeric_limits<quint32>::max();
     const qsizetype n = std::clamp(kFarthest - offset, qsizetype(0), body.size());

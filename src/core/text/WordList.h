@@ -1,6 +1,7 @@
 #pragma once
 
 #include "intake/StopFlag.h"
+#include "text/TextLanguage.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,10 @@ public:
     QString word(qsizetype i) const { return at(i).toString(); }
     QStringList toStringList() const;
 
+    // Whether the text's Han is Japanese or Chinese (text/TextLanguage.h),
+    // decided once over the whole text as it is split.
+    HanLanguage hanLanguage() const noexcept { return _hanLanguage; }
+
 private:
     void add(qsizetype start, qsizetype length)
     {
@@ -69,6 +74,7 @@ private:
     qsizetype _begin = 0;
     qsizetype _end = 0;
     qsizetype _next = 0;
+    HanLanguage _hanLanguage = HanLanguage::Chinese;
 };
 
 } // namespace tevilo
