@@ -25,7 +25,7 @@ void registerFileOpenDialog(engine::BinaryMessenger* messenger)
             patterns << QStringLiteral("*.") + ext;
         const QString filter = patterns.isEmpty()
             ? QString()
-            : QStringLiteral("Documents (%1)").arg(patterns.join(QLatin1Char(' ')));
+            : QCoreApplication::translate("FileOpenDialog", "Documents (%1)").arg(patterns.join(QLatin1Char(' ')));
         // A URL, not a path string: its percent-escapes keep the name's
         // bytes even when they are not valid UTF-8.
         const QUrl picked = QFileDialog::getOpenFileUrl(QApplication::activeWindow(), QString(), QUrl(), filter);

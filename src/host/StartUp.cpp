@@ -1,5 +1,7 @@
 #include "StartUp.h"
 
+#include "Translations.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QIcon>
@@ -31,6 +33,7 @@ QIcon teviloIcon()
 
 void prepareForWindow()
 {
+    installTranslations();
     (void)QAccessible::isActive();
     QApplication::setWindowIcon(teviloIcon());
 }

@@ -10,6 +10,8 @@ namespace tevilo::host {
 // small (the start screen's first frame came 4-9 ms sooner than with
 // accessibility set up by the first widget that asked). Then it gives the
 // program its icon, for every window it opens.
+// First of all it installs the translations of the desktop's language (none
+// for English), so that every window speaks it.
 void prepareForWindow();
 
 } // namespace tevilo::host

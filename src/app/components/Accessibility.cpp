@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -152,7 +153,7 @@ private:
             return {};
         switch (_part) {
         case Part::Plane:
-            return QStringLiteral("Saturation %1%, brightness %2%")
+            return QCoreApplication::translate("ColorPicker", "Saturation %1%, brightness %2%")
                 .arg(std::lround(_picker->saturation() * 100.0))
                 .arg(std::lround(_picker->value() * 100.0));
         case Part::Readout: {

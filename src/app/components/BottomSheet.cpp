@@ -63,7 +63,7 @@ BottomSheet::BottomSheet(QWidget* host, Builder builder, const Style& style)
     , _style(style)
     , _sheet(new Sheet(style, this))
 {
-    setAccessibleName(QStringLiteral("Sheet"));
+    setAccessibleName(tr("Sheet"));
 }
 
 QWidget* BottomSheet::panel() const

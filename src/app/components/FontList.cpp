@@ -60,7 +60,7 @@ FontList::FontList(QWidget* parent)
     , _entry(new FontListEntry(this))
     , _accent(QColor::fromRgba(Theme::instance().colors().primary))
 {
-    setAccessibleName(QStringLiteral("Font family"));
+    setAccessibleName(tr("Font family"));
     setModel(_model);
     setItemDelegate(_entry);
     setUniformItemSizes(true);

@@ -3,6 +3,8 @@
 #include "PluginChannels.h"
 #include "plugins/AppChannel.h"
 
+#include <QCoreApplication>
+
 namespace tevilo {
 namespace {
 namespace ch = channels::fileOpenDialog;
@@ -26,7 +28,7 @@ void FileOpenDialog::pickFile(const QStringList& extensions, QObject* context, C
         if (!r.ok()) {
             callback(std::nullopt, r.kind == engine::MethodResult::Kind::Error
                                        ? r.errorMessage
-                                       : QStringLiteral("The file dialog is not available."));
+                                       : QCoreApplication::translate("FileOpenDialog", "The file dialog is not available."));
             return;
         }
         if (!r.value.canConvert<PickedFile>()) {

@@ -209,33 +209,33 @@ private:
 
 QString fileTooLargeNotice()
 {
-    return QStringLiteral("File too large. Max size is %1 MB.")
+    return QCoreApplication::translate("DocumentImport", "File too large. Max size is %1 MB.")
         .arg(qRound64(double(kImportSizeLimit) / 1'048'576.0));
 }
 
 QString unsupportedFileNotice()
 {
-    return QStringLiteral("Unsupported file type. Please use TXT, MD, PDF, or EPUB.");
+    return QCoreApplication::translate("DocumentImport", "Unsupported file type. Please use TXT, MD, PDF, or EPUB.");
 }
 
 QString readErrorNotice(const QString& description)
 {
-    return QStringLiteral("Error reading file: ") + description;
+    return QCoreApplication::translate("DocumentImport", "Error reading file: %1").arg(description);
 }
 
 QString contentTrimmedNotice()
 {
-    return QStringLiteral("File is large. Content was trimmed for stability.");
+    return QCoreApplication::translate("DocumentImport", "File is large. Content was trimmed for stability.");
 }
 
 QString previewTrimmedLine()
 {
-    return QStringLiteral("\n\n[Preview truncated and trimmed for stability.]");
+    return QStringLiteral("\n\n") + QCoreApplication::translate("DocumentImport", "[Preview truncated and trimmed for stability.]");
 }
 
 QString previewTruncatedLine()
 {
-    return QStringLiteral("\n\n[Preview truncated. Open to read full text.]");
+    return QStringLiteral("\n\n") + QCoreApplication::translate("DocumentImport", "[Preview truncated. Open to read full text.]");
 }
 
 bool exceedsSizeLimit(const PickedFile& file) noexcept
@@ -328,7 +328,7 @@ QFuture<ImportResult> importDocument(const PickedFile& file, QObject* screen, st
 QFuture<ImportResult> importStandardInput(QObject* screen, std::chrono::milliseconds pause)
 {
     PickedFile input;
-    input.name = QStringLiteral("standard input");
+    input.name = QCoreApplication::translate("DocumentImport", "standard input");
     return startRun(ImportRun::Source::standardInput, std::move(input), screen, pause);
 }
 

@@ -5,6 +5,8 @@
 #include "text/TextTrim.h"
 #include "text/WhiteSpace.h"
 
+#include <QCoreApplication>
+
 namespace tevilo {
 
 namespace {
@@ -14,7 +16,7 @@ constinit ReaderModule<EpubTextFunction> s_reader("tevilo_epub", epubTextEntryPo
 QString textThrough(EpubTextFunction read, const QByteArray& bytes, const StopFlag* stop, const QString& loadError)
 {
     if (!read)
-        return epubErrorText(QStringLiteral("the EPUB reader could not be loaded; ") + loadError);
+        return epubErrorText(QCoreApplication::translate("EpubText", "the EPUB reader could not be loaded; %1").arg(loadError));
     QString chapters;
     if (!read(&bytes, stop, &chapters))
         return stopRequested(stop) ? QString() : epubErrorText(chapters);
@@ -28,17 +30,17 @@ QString textThrough(EpubTextFunction read, const QByteArray& bytes, const StopFl
 
 QString noFileDataText()
 {
-    return QStringLiteral("Error: No file data found.");
+    return QCoreApplication::translate("EpubText", "Error: No file data found.");
 }
 
 QString noTextInEpubText()
 {
-    return QStringLiteral("No text found in EPUB.");
+    return QCoreApplication::translate("EpubText", "No text found in EPUB.");
 }
 
 QString epubErrorText(const QString& description)
 {
-    return QStringLiteral("Error extracting EPUB: ") + description;
+    return QCoreApplication::translate("EpubText", "Error extracting EPUB: %1").arg(description);
 }
 
 QString collapseSeparators(QStringView text, const StopFlag* stop)

@@ -2,6 +2,8 @@
 
 #include "intake/IntakeError.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -16,12 +18,12 @@ namespace {
 
 QString cannotOpen(const QString& path, int error)
 {
-    return QStringLiteral("Cannot open %1: %2").arg(path, qt_error_string(error));
+    return QCoreApplication::translate("FileReading", "Cannot open %1: %2").arg(path, qt_error_string(error));
 }
 
 ReadError cannotReadStandardInput(int error)
 {
-    return ReadError(QStringLiteral("Cannot read standard input: %1").arg(qt_error_string(error)));
+    return ReadError(QCoreApplication::translate("FileReading", "Cannot read standard input: %1").arg(qt_error_string(error)));
 }
 
 // Standard input made non-blocking for as long as it is read, then given
@@ -57,7 +59,7 @@ private:
 
 QString notRegularFileDescription(const QString& path)
 {
-    return QStringLiteral("%1, which is not a regular file").arg(path);
+    return QCoreApplication::translate("FileReading", "%1, which is not a regular file").arg(path);
 }
 
 RegularFile::RegularFile(const QString& path)
@@ -99,7 +101,7 @@ qint64 RegularFile::read(char* into, qint64 max)
         if (got >= 0)
             return qint64(got);
         if (errno != EINTR)
-            throw ReadError(QStringLiteral("Cannot read %1: %2").arg(_path, qt_error_string(errno)));
+            throw ReadError(QCoreApplication::translate("FileReading", "Cannot read %1: %2").arg(_path, qt_error_string(errno)));
     }
 }
 
@@ -116,7 +118,7 @@ QByteArray readFileBytes(const QString& path, const StopFlag* stop)
             return QByteArray();
         const qint64 room = kImportSizeLimit + 1 - bytes.size();
         if (room <= 0)
-            throw ReadError(QStringLiteral("%1 has grown past 10 MB since it was picked").arg(path));
+            throw ReadError(QCoreApplication::translate("FileReading", "%1 has grown past 10 MB since it was picked").arg(path));
         const qsizetype before = bytes.size();
         const qint64 want = std::min(kChunk, room);
         bytes.resize(before + qsizetype(want));

@@ -2,6 +2,7 @@
 
 #include "intake/IntakeError.h"
 
+#include <QCoreApplication>
 #include <QFuture>
 
 namespace tevilo {
@@ -13,7 +14,7 @@ T takeResult(QFuture<T> future)
 {
     future.waitForFinished(); // rethrows the failure it carries
     if (future.resultCount() == 0)
-        throw ReadError(QStringLiteral("the background worker stopped without a result"));
+        throw ReadError(QCoreApplication::translate("IntakeError", "the background worker stopped without a result"));
     return future.result();
 }
 

@@ -1,5 +1,6 @@
 #include "intake/IntakeError.h"
 
+#include <QCoreApplication>
 #include <QUnhandledException>
 
 #include <new>
@@ -23,17 +24,17 @@ QString failureDescription(std::exception_ptr failure)
             return e.description();
         } catch (const QUnhandledException& e) {
             if (!e.exception())
-                return QStringLiteral("the background worker failed");
+                return QCoreApplication::translate("IntakeError", "the background worker failed");
             failure = e.exception();
         } catch (const std::bad_alloc&) {
-            return QStringLiteral("not enough memory");
+            return QCoreApplication::translate("IntakeError", "not enough memory");
         } catch (const std::exception& e) {
             return QString::fromUtf8(e.what());
         } catch (...) {
-            return QStringLiteral("an unknown failure");
+            return QCoreApplication::translate("IntakeError", "an unknown failure");
         }
     }
-    return QStringLiteral("an unknown failure");
+    return QCoreApplication::translate("IntakeError", "an unknown failure");
 }
 
 } // namespace tevilo

@@ -3,6 +3,8 @@
 #include "intake/PdfModule.h"
 #include "intake/ReaderModule.h"
 
+#include <QCoreApplication>
+
 namespace tevilo {
 
 namespace {
@@ -13,7 +15,7 @@ QString textThrough(PdfTextFunction read, const QByteArray& bytes, qsizetype eno
                     const QString& loadError)
 {
     if (!read)
-        return pdfErrorText(QStringLiteral("the PDF reader could not be loaded; ") + loadError);
+        return pdfErrorText(QCoreApplication::translate("PdfText", "the PDF reader could not be loaded; %1").arg(loadError));
     QString text;
     return read(&bytes, enough, stop, &text) ? text : pdfErrorText(text);
 }
@@ -22,7 +24,7 @@ QString textThrough(PdfTextFunction read, const QByteArray& bytes, qsizetype eno
 
 QString pdfErrorText(const QString& description)
 {
-    return QStringLiteral("Error extracting PDF: ") + description;
+    return QCoreApplication::translate("PdfText", "Error extracting PDF: %1").arg(description);
 }
 
 QString _extractPdfTextInWorker(const QByteArray& bytes, qsizetype enough, const StopFlag* stop)

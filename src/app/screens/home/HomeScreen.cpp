@@ -45,8 +45,8 @@ constexpr int kMargin = 24;
 constexpr int kHeaderGap = 40;
 constexpr int kButtonGap = 32;
 
-const QString kNothingToRead = QStringLiteral("Paste text, import a file, or wait for Moby-Dick to load.");
-const QString kHint = QStringLiteral("Paste text or import file (TXT, MD, PDF, EPUB)...");
+const char* const kNothingToRead = QT_TRANSLATE_NOOP("tevilo::HomeScreen", "Paste text, import a file, or wait for Moby-Dick to load.");
+const char* const kHint = QT_TRANSLATE_NOOP("tevilo::HomeScreen", "Paste text or import file (TXT, MD, PDF, EPUB)...");
 
 QColor withAlpha(QRgb rgb, double alpha)
 {
@@ -231,8 +231,8 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent, std::chrono::m
     fp.setColor(QPalette::Text, Qt::white);
     fp.setColor(QPalette::Base, Qt::transparent);
     _field->setPalette(fp);
-    _field->setHint(kHint, QColor::fromRgba(colors::mediumWhite));
-    _field->setAccessibleName(QStringLiteral("Text to read"));
+    _field->setHint(tr(kHint), QColor::fromRgba(colors::mediumWhite));
+    _field->setAccessibleName(tr("Text to read"));
     cardLayout->addWidget(_field);
     cardLayout->addSpacing(12);
     cardLayout->addWidget(new Separator);
@@ -241,8 +241,8 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent, std::chrono::m
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     row->addStretch(1);
-    _clear = new TextIconButton(icons::close, QStringLiteral("Clear"), withAlpha(0xFFFFFFFF, 0.7));
-    _import = new TextIconButton(icons::uploadFile, QStringLiteral("Import"), Qt::white);
+    _clear = new TextIconButton(icons::close, tr("Clear"), withAlpha(0xFFFFFFFF, 0.7));
+    _import = new TextIconButton(icons::uploadFile, tr("Import"), Qt::white);
     row->addWidget(_clear);
     row->addWidget(_import);
     cardLayout->addLayout(row);
@@ -267,7 +267,7 @@ HomeScreen::HomeScreen(const QString& bookAsset, QWidget* parent, std::chrono::m
     bs.foreground = Qt::black;
     bs.font = ls.font();
     bs.elevation = 10;
-    _start = new RaisedButton(QStringLiteral("START READING"), bs);
+    _start = new RaisedButton(tr("START READING"), bs);
     _start->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     column->addWidget(_start);
     // The column is centred on the letters and the button's body: the glow
@@ -389,7 +389,7 @@ void HomeScreen::_processText()
         if (_state._defaultBookText && !_state._defaultBookText->isEmpty()) {
             text = *_state._defaultBookText;
         } else {
-            _showSnackBar(kNothingToRead);
+            _showSnackBar(tr(kNothingToRead));
             return;
         }
     }
@@ -534,7 +534,7 @@ void HomeScreen::dropped(const QMimeData* mime)
     const QList<QUrl> urls = mime->urls();
     const QString path = urls.size() == 1 && urls.first().isLocalFile() ? pathOfLocalUrl(urls.first()) : QString();
     if (path.isEmpty() || QFileInfo(path).isDir()) {
-        _showSnackBar(QStringLiteral("Drop a single file to import it: TXT, MD, PDF or EPUB."));
+        _showSnackBar(tr("Drop a single file to import it: TXT, MD, PDF or EPUB."));
         return;
     }
     // The open dialog offers only these; a drop is held to the same.

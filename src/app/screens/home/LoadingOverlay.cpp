@@ -19,7 +19,7 @@ Spinner::Spinner(QWidget* parent)
     : QWidget(parent)
 {
     setFixedSize(sizeHint());
-    setAccessibleName(QStringLiteral("Processing"));
+    setAccessibleName(tr("Processing"));
     _turn.setStartValue(0.0);
     _turn.setEndValue(1.0);
     _turn.setDuration(1333 * 2);
@@ -67,7 +67,7 @@ LoadingOverlay::LoadingOverlay(QWidget* parent)
     column->setSpacing(0);
     column->addWidget(new Spinner, 0, Qt::AlignHCenter);
     column->addSpacing(20);
-    auto* caption = new QLabel(QStringLiteral("Processing..."));
+    auto* caption = new QLabel(tr("Processing..."));
     caption->setFont(FontLoader::font(QStringLiteral("Roboto Mono"), 700, 16));
     QPalette cp = caption->palette();
     cp.setColor(QPalette::WindowText, Qt::white);

@@ -13,7 +13,7 @@ namespace tevilo {
 CloseButton::CloseButton(QWidget* parent)
     : QAbstractButton(parent)
 {
-    setAccessibleName(QStringLiteral("Close controls"));
+    setAccessibleName(tr("Close controls"));
     setCursor(Qt::PointingHandCursor);
     // Out of the Tab order until it shows.
     setFocusPolicy(Qt::NoFocus);

@@ -78,12 +78,12 @@ int ControlsPanel::percentRead(qint64 index, qint64 count)
 
 QString ControlsPanel::rateLabel(double wpm)
 {
-    return QString::number(qint64(std::round(wpm))) + QStringLiteral(" RATE");
+    return tr("%1 RATE").arg(qint64(std::round(wpm)));
 }
 
 QString ControlsPanel::scaleLabel(double fontSize)
 {
-    return QString::number(qint64(std::round(fontSize))) + QStringLiteral(" SCALE");
+    return tr("%1 SCALE").arg(qint64(std::round(fontSize)));
 }
 
 ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
@@ -103,10 +103,10 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     auto* position = new QHBoxLayout;
     position->setSpacing(0);
     _percent = makePercentLabel(QStringLiteral("0%"), 14, 700, colors::white);
-    _percent->setAccessibleName(QStringLiteral("Percent read"));
-    _timeline = new Slider(QStringLiteral("Timeline"), Slider::accentTrack(accent));
-    _counter = makeLabel(QStringLiteral("Word 0"), 10, 400, colors::strongWhite);
-    _restart = new IconButton(icons::replay, 24, Qt::white, QStringLiteral("Restart"));
+    _percent->setAccessibleName(tr("Percent read"));
+    _timeline = new Slider(tr("Timeline"), Slider::accentTrack(accent));
+    _counter = makeLabel(tr("Word %1").arg(0), 10, 400, colors::strongWhite);
+    _restart = new IconButton(icons::replay, 24, Qt::white, tr("Restart"));
     position->addWidget(_percent);
     position->addWidget(_timeline, 1);
     position->addWidget(_counter);
@@ -133,10 +133,10 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     };
     _rateLabel = makeLabel(rateLabel(st.wpm()), 10, 500, colors::strongWhite, 0.5);
     _scaleLabel = makeLabel(scaleLabel(st.fontSize()), 10, 500, colors::strongWhite, 0.5);
-    _rate = new Slider(QStringLiteral("Rate"), Slider::accentTrack(accent, 6.0));
+    _rate = new Slider(tr("Rate"), Slider::accentTrack(accent, 6.0));
     _rate->setRange(60.0, 1000.0);
     _rate->setKeySteps(10.0, 100.0);
-    _scale = new Slider(QStringLiteral("Scale"), Slider::accentTrack(accent, 6.0));
+    _scale = new Slider(tr("Scale"), Slider::accentTrack(accent, 6.0));
     _scale->setRange(ReaderScreenState::minFontSize, ReaderScreenState::maxFontSize);
     _scale->setKeySteps(2.0, 16.0);
     auto* rates = new QHBoxLayout;
@@ -147,16 +147,16 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
 
     // 4.-5. Aperture and axis
     stack->addSpacing(8);
-    _aperture = new Slider(QStringLiteral("Aperture"), Slider::accentThumb(accent));
+    _aperture = new Slider(tr("Aperture"), Slider::accentThumb(accent));
     _aperture->setRange(0.0, 1.0);
     _aperture->setKeySteps(0.01, 0.1);
-    _axis = new Slider(QStringLiteral("Axis"), Slider::accentThumb(accent));
+    _axis = new Slider(tr("Axis"), Slider::accentThumb(accent));
     _axis->setRange(0.0, 1.0);
     _axis->setKeySteps(0.01, 0.1);
     auto* placement = new QHBoxLayout;
     placement->setSpacing(0);
-    placement->addLayout(column(nullptr, makeLabel(QStringLiteral("APERTURE"), 8, 500, colors::mediumWhite, 1.5), _aperture), 1);
-    placement->addLayout(column(nullptr, makeLabel(QStringLiteral("AXIS"), 8, 500, colors::mediumWhite, 1.5), _axis), 1);
+    placement->addLayout(column(nullptr, makeLabel(tr("APERTURE"), 8, 500, colors::mediumWhite, 1.5), _aperture), 1);
+    placement->addLayout(column(nullptr, makeLabel(tr("AXIS"), 8, 500, colors::mediumWhite, 1.5), _axis), 1);
     stack->addLayout(placement);
 
     // 6.-7. Toggles and the way back
@@ -164,9 +164,9 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
     auto* toggles = new QHBoxLayout;
     toggles->setSpacing(8);
     toggles->addStretch(1);
-    _autoResize = new IconButton(icons::fullscreen, kToggleIcon, accent, QStringLiteral("Toggle Auto-Resize"));
-    _guides = new IconButton(icons::gridOn, kToggleIcon, accent, QStringLiteral("Toggle Guides"));
-    _newSession = new TextIconButton(icons::exitToApp, QStringLiteral("NEW SESSION"), Qt::white);
+    _autoResize = new IconButton(icons::fullscreen, kToggleIcon, accent, tr("Toggle Auto-Resize"));
+    _guides = new IconButton(icons::gridOn, kToggleIcon, accent, tr("Toggle Guides"));
+    _newSession = new TextIconButton(icons::exitToApp, tr("NEW SESSION"), Qt::white);
     // The toggles tell assistive technology their state; their checked state
     // is pushed from the record like their icons.
     _autoResize->setCheckable(true);
@@ -185,7 +185,7 @@ ControlsPanel::ControlsPanel(ReaderScreen* screen, bool wide, QWidget* parent)
         stack->addWidget(_inlineStyle);
     } else {
         auto* row = new QHBoxLayout;
-        _styleSettings = new TextIconButton(icons::style, QStringLiteral("STYLE SETTINGS"), Qt::white);
+        _styleSettings = new TextIconButton(icons::style, tr("STYLE SETTINGS"), Qt::white);
         row->addStretch(1);
         row->addWidget(_styleSettings);
         row->addStretch(1);
@@ -223,7 +223,7 @@ void ControlsPanel::sync()
         _timeline->setKeySteps(1.0, std::max(1.0, double(n) / 10.0));
         _timeline->setValue(double(st.currentIndex()));
     }
-    setText(_counter, QStringLiteral("Word ") + QString::number(st.currentIndex()));
+    setText(_counter, tr("Word %1").arg(st.currentIndex()));
     _timeline->setSliderStyle(Slider::accentTrack(accent));
     setText(_rateLabel, rateLabel(st.wpm()));
     setText(_scaleLabel, scaleLabel(st.fontSize()));

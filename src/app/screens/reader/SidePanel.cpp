@@ -35,7 +35,7 @@ SidePanel::SidePanel(QWidget* content, QWidget* parent)
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(panelPadding - 1, panelPadding, panelPadding, panelPadding);
     column->setSpacing(0);
-    auto* caption = new QLabel(QStringLiteral("CONTROLS"));
+    auto* caption = new QLabel(tr("CONTROLS"));
     TextStyle cs = Theme::instance().text(TextRole::BodyMedium);
     cs.letterSpacing = captionSpacing;
     caption->setFont(cs.font());

@@ -17,6 +17,7 @@
 #include "theme/Theme.h"
 #include "theme/ThemeColors.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,13 +33,20 @@ QLabel* caption(const QString& text, double size = 10, double spacing = 1.0, QRg
     return makeLabel(text, size, 500, color, spacing);
 }
 
+// The presets' names (core/reading/HighlightPresets.h), for the translations.
+[[maybe_unused]] constexpr const char* kPresetNames[] = {
+    QT_TRANSLATE_NOOP("HighlightPresets", "Teal"),   QT_TRANSLATE_NOOP("HighlightPresets", "Orange"),
+    QT_TRANSLATE_NOOP("HighlightPresets", "Light grey"), QT_TRANSLATE_NOOP("HighlightPresets", "Yellow"),
+    QT_TRANSLATE_NOOP("HighlightPresets", "Green"),
+};
+
 QString colorName(QRgb c)
 {
     for (const HighlightPreset& p : highlightPresets) {
         if (p.colour == c)
-            return p.name.toString();
+            return QCoreApplication::translate("HighlightPresets", p.name.toUtf8().constData());
     }
-    return QStringLiteral("Colour");
+    return QCoreApplication::translate("tevilo::StylePanel", "Colour");
 }
 
 // Runs `action` on each resize of `watched`, for as long as `owner` lives.
@@ -98,14 +106,14 @@ StyleChoices::StyleChoices(ReaderScreen* screen, Kind kind, std::function<void()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (kind == Kind::Inline) {
-        column->addWidget(caption(QStringLiteral("ANCHOR STYLE")));
+        column->addWidget(caption(tr("ANCHOR STYLE")));
     } else {
         column->addSpacing(10);
     }
-    _bold = new SwitchRow(QStringLiteral("Bold Anchor Letter"));
+    _bold = new SwitchRow(tr("Bold Anchor Letter"));
     column->addWidget(_bold);
     column->addSpacing(10);
-    column->addWidget(caption(QStringLiteral("HIGHLIGHT COLOR")));
+    column->addWidget(caption(tr("HIGHLIGHT COLOR")));
     column->addSpacing(8);
     auto* colours = new FlowRow(12, 8);
     for (QRgb preset : StylePanel::presets()) {
@@ -113,11 +121,11 @@ StyleChoices::StyleChoices(ReaderScreen* screen, Kind kind, std::function<void()
         _swatches.append(s);
         colours->addWidget(s);
     }
-    _custom = new IconButton(icons::addCircleOutline, 20, Qt::white, QStringLiteral("Custom color"));
+    _custom = new IconButton(icons::addCircleOutline, 20, Qt::white, tr("Custom color"));
     colours->addWidget(_custom);
     column->addLayout(colours);
     column->addSpacing(16);
-    column->addWidget(caption(QStringLiteral("FONT FAMILY")));
+    column->addWidget(caption(tr("FONT FAMILY")));
     column->addSpacing(8);
     _fonts = new FontList;
     _fonts->setFamilies(screen->state().fontFamilies());
@@ -174,7 +182,7 @@ StylePanel::StylePanel(ReaderScreen* screen, QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    _section = new CollapsibleSection(icons::style, QStringLiteral("STYLE"), [screen]() -> QWidget* {
+    _section = new CollapsibleSection(icons::style, tr("STYLE"), [screen]() -> QWidget* {
         return new StyleChoices(screen, StyleChoices::Kind::Inline, {});
     });
     _section->setAccent(QColor::fromRgba(screen->state().highlightColor()));
@@ -222,9 +230,9 @@ BottomSheet* StylePanel::_showPortraitStyleModal(ReaderScreen* screen)
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         auto* header = new QHBoxLayout;
-        header->addWidget(caption(QStringLiteral("APPEARANCE"), 12, 1.5, colors::white));
+        header->addWidget(caption(tr("APPEARANCE"), 12, 1.5, colors::white));
         header->addStretch(1);
-        auto* close = new IconButton(icons::close, 18, QColor::fromRgba(colors::mediumWhite), QStringLiteral("Close"));
+        auto* close = new IconButton(icons::close, 18, QColor::fromRgba(colors::mediumWhite), tr("Close"));
         header->addWidget(close);
         column->addLayout(header);
         auto* choices = new StyleChoices(screen, StyleChoices::Kind::Sheet, rebuild);
@@ -269,8 +277,8 @@ void StylePanel::_pickCustomColor(ReaderScreen* screen, const std::function<void
         if (afterChange)
             afterChange();
     });
-    Dialog* dialog = Dialog::open(screen, QStringLiteral("Pick a color"), picker);
-    dialog->addRaisedAction(QStringLiteral("Got it"));
+    Dialog* dialog = Dialog::open(screen, tr("Pick a color"), picker);
+    dialog->addRaisedAction(tr("Got it"));
 }
 
 } // namespace tevilo
