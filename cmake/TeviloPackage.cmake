@@ -45,6 +45,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TEVILO_HOMEPAGE})
 # dpkg-shlibdeps; the private libraries are looked up in the build's own lib/.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
+# Qt's own translations, which its file dialog speaks in the desktop's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 # A native window on Wayland, and fonts for emoji, Chinese, Japanese and
 # Thai, which the reading fonts lack.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-color-emoji, fonts-noto-cjk, fonts-thai-tlwg")

@@ -30,6 +30,8 @@ DEBIAN_FRONTEND=noninteractive dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$
 grep -q "$app_id.desktop" /usr/share/applications/mimeinfo.cache || fail "the desktop database does not list $app_id.desktop"
 grep -q 'application/epub+zip=.*'"$app_id" /usr/share/applications/mimeinfo.cache || fail "EPUB files are not offered to Tevilo"
 [ "$icon_cache" -nt "$work/before" ] || fail "the icon cache was not rebuilt"
+[ -f /usr/share/tevilo/translations/tevilo_de.qm ] || fail "the translations are not installed"
+dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "the package does not depend on Qt's translations"
 man -w Tevilo >/dev/null 2>&1 || [ -f /usr/share/man/man1/Tevilo.1.gz ] || fail "no manual page"
 
 # The installed program, from another folder, with a document; it must be

@@ -43,6 +43,9 @@ for f in "$prefix/share/applications/$id.desktop" "$prefix/share/metainfo/$id.me
          "$prefix/share/doc/tevilo/budoux-LICENSE"; do
   [ -f "$f" ] || fail "${f#"$prefix"/} is missing"
 done
+# The interface's translations, one for each language.
+[ "$(find "$prefix/share/tevilo/translations" -name 'tevilo_*.qm' | wc -l)" -eq 10 ] \
+  || fail "share/tevilo/translations does not hold the ten translations"
 for f in "$tevilo" "$app"; do
   runpath=$(readelf -d "$f" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
   case "$runpath" in

@@ -15,9 +15,11 @@ cd "$(dirname "$0")/.."
 # Qt's Wayland platform: without it a Wayland desktop runs Tevilo through
 # XWayland, if it has that at all. The Noto emoji and CJK faces and the Thai
 # TLWG ones are what a text in those scripts falls back to: Tevilo's own
-# reading fonts have none of their letters.
+# reading fonts have none of their letters. qt6-l10n-tools makes the
+# translations (lrelease); qt6-translations-l10n is Qt's own, for its dialogs.
 want=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-wayland libgl-dev libxkbcommon-dev libpoppler-cpp-dev libzip-dev libgumbo-dev
+      qt6-l10n-tools qt6-translations-l10n
       nodejs npm fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk fonts-thai-tlwg)
 case "${1:-}" in
   "") ;;
