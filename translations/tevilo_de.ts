@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Paste text or import file (TXT, MD, PDF, EPUB)...</source>
-        <translation>Text einfügen oder Datei importieren (TXT, MD, PDF, EPUB) …</translation>
+        <translation>Text einfügen oder Datei importieren (TXT, MD, PDF, EPUB)&#xa0;…</translation>
     </message>
     <message>
         <source>Text to read</source>
@@ -292,7 +292,7 @@
     <name>tevilo::LoadingOverlay</name>
     <message>
         <source>Processing...</source>
-        <translation>Verarbeitung …</translation>
+        <translation>Verarbeitung&#xa0;…</translation>
     </message>
 </context>
 <context>

@@ -35,8 +35,11 @@ QString fileLanguage(const QString& uiLanguage)
         return parts.contains(QLatin1String(part), Qt::CaseInsensitive);
     };
     if (language == u"zh") {
-        // Traditional characters are written in Taiwan, Hong Kong and Macao.
-        if (has("Hant") || has("TW") || has("HK") || has("MO"))
+        // The script decides; without one, the region: Traditional
+        // characters are written in Taiwan, Hong Kong and Macao.
+        if (has("Hant"))
+            return QStringLiteral("zh_TW");
+        if (!has("Hans") && (has("TW") || has("HK") || has("MO")))
             return QStringLiteral("zh_TW");
         return QStringLiteral("zh_CN");
     }

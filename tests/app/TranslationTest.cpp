@@ -102,6 +102,7 @@ TEST_F(Translation, TheDesktopsFirstLanguageThatTeviloSpeaksIsChosen)
         {{"zh-Hant-TW"}, "zh_TW"},
         {{"zh-TW"}, "zh_TW"},
         {{"zh-HK"}, "zh_TW"},
+        {{"zh-Hans-HK"}, "zh_CN"},
         {{"ja-JP"}, "ja"},
         {{"ko"}, "ko"},
         // a language Tevilo lacks gives way to the next one it has
