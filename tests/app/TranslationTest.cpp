@@ -1,7 +1,7 @@
 #include "components/Animations.h"
 #include "components/NoticeHost.h"
+#include "components/MultiLineField.h"
 #include "components/RaisedButton.h"
-#include "components/TextIconButton.h"
 #include "intake/DocumentImport.h"
 #include "Navigator.h"
 #include "screens/home/HomeScreen.h"
@@ -11,7 +11,7 @@
 #include "Translations.h"
 
 #include <QLabel>
-#include <QMimeData>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace tevilo;
@@ -48,7 +48,7 @@ struct Seen {
     QString startButton;
     QStringList panelLabels;
     QStringList panelNames;
-    QString dropNotice;
+    QString nothingNotice;
     QString intakeNotice;
 };
 
@@ -66,13 +66,16 @@ Seen seenIn(const QStringList& languages)
         nav->setRoot(home);
         auto* notices = new NoticeHost(&root);
         root.show();
-        if (auto* start = home->findChild<RaisedButton*>())
-            seen.startButton = start->accessibleName();
-        QMimeData nothing; // a drop of no file
-        home->dropped(&nothing);
-        seen.dropNotice = notices->currentMessage();
+        QSignalSpy settled(home, &HomeScreen::defaultBookSettled);
+        if (!home->state().defaultBookText())
+            settled.wait(5000);
+        seen.startButton = home->startButton()->accessibleName();
+        // with nothing to read, START READING says so
+        home->textField()->setText(QStringLiteral(" "));
+        home->startButton()->click();
+        seen.nothingNotice = notices->currentMessage();
     }
-    testing::ShownReader reader(QStringLiteral("one two three"), {1200, 800});
+    tevilo::testing::ShownReader reader(QStringLiteral("one two three"), {1200, 800});
     reader.pauseWithControls();
     const QWidget* side = reader.screen->findChild<SidePanel*>();
     EXPECT_NE(side, nullptr);
@@ -92,26 +95,26 @@ TEST_F(Translation, TheDesktopsFirstLanguageThatTeviloSpeaksIsChosen)
         QStringList ui;
         QString language;
     } cases[] = {
-        {{"de-DE"}, "de"},
-        {{"de-AT", "en-US"}, "de"},
-        {{"pt-BR"}, "pt_BR"},
-        {{"pt-PT", "pt"}, "pt_BR"},
-        {{"zh-Hans-CN"}, "zh_CN"},
-        {{"zh-CN"}, "zh_CN"},
-        {{"zh-SG"}, "zh_CN"},
-        {{"zh-Hant-TW"}, "zh_TW"},
-        {{"zh-TW"}, "zh_TW"},
-        {{"zh-HK"}, "zh_TW"},
-        {{"zh-Hans-HK"}, "zh_CN"},
-        {{"ja-JP"}, "ja"},
-        {{"ko"}, "ko"},
+        {{u"de-DE"_qs}, u"de"_qs},
+        {{u"de-AT"_qs, u"en-US"_qs}, u"de"_qs},
+        {{u"pt-BR"_qs}, u"pt_BR"_qs},
+        {{u"pt-PT"_qs, u"pt"_qs}, u"pt_BR"_qs},
+        {{u"zh-Hans-CN"_qs}, u"zh_CN"_qs},
+        {{u"zh-CN"_qs}, u"zh_CN"_qs},
+        {{u"zh-SG"_qs}, u"zh_CN"_qs},
+        {{u"zh-Hant-TW"_qs}, u"zh_TW"_qs},
+        {{u"zh-TW"_qs}, u"zh_TW"_qs},
+        {{u"zh-HK"_qs}, u"zh_TW"_qs},
+        {{u"zh-Hans-HK"_qs}, u"zh_CN"_qs},
+        {{u"ja-JP"_qs}, u"ja"_qs},
+        {{u"ko"_qs}, u"ko"_qs},
         // a language Tevilo lacks gives way to the next one it has
-        {{"nl-NL", "fr-FR"}, "fr"},
+        {{u"nl-NL"_qs, u"fr-FR"_qs}, u"fr"_qs},
         // English first: the source words, whatever follows
-        {{"en-GB", "de-DE"}, ""},
-        {{"C"}, ""},
-        {{"nl-NL"}, ""},
-        {{}, ""},
+        {{u"en-GB"_qs, u"de-DE"_qs}, u""_qs},
+        {{u"C"_qs}, u""_qs},
+        {{u"nl-NL"_qs}, u""_qs},
+        {{}, u""_qs},
     };
     for (const auto& c : cases)
         EXPECT_EQ(host::translationLanguage(c.ui), c.language) << c.ui.join(QLatin1Char(',')).toStdString();
@@ -126,7 +129,7 @@ TEST_F(Translation, GermanAndJapaneseReachTheStartScreenThePanelAndTheNotices)
     EXPECT_TRUE(german.panelLabels.contains(ControlsPanel::rateLabel(300)));
     EXPECT_EQ(ControlsPanel::rateLabel(300), QStringLiteral("300 TEMPO"));
     EXPECT_TRUE(german.panelNames.contains(QStringLiteral("NEUE SITZUNG")));
-    EXPECT_EQ(german.dropNotice, QStringLiteral("Eine einzelne Datei ablegen, um sie zu importieren: TXT, MD, PDF oder EPUB."));
+    EXPECT_EQ(german.nothingNotice, QStringLiteral("Text einfügen, Datei importieren oder warten, bis Moby-Dick geladen ist."));
     EXPECT_EQ(german.intakeNotice, QStringLiteral("Dateityp nicht unterstützt. Bitte TXT, MD, PDF oder EPUB verwenden."));
 
     const Seen japanese = seenIn({QStringLiteral("ja-JP")});
@@ -134,7 +137,7 @@ TEST_F(Translation, GermanAndJapaneseReachTheStartScreenThePanelAndTheNotices)
     EXPECT_TRUE(japanese.panelLabels.contains(QStringLiteral("コントロール")));
     EXPECT_EQ(ControlsPanel::rateLabel(300), QStringLiteral("速度 300"));
     EXPECT_TRUE(japanese.panelNames.contains(QStringLiteral("新しいセッション")));
-    EXPECT_EQ(japanese.dropNotice, QStringLiteral("インポートするファイルを 1 つだけドロップしてください: TXT、MD、PDF、EPUB"));
+    EXPECT_EQ(japanese.nothingNotice, QStringLiteral("テキストを貼り付けるか、ファイルをインポートするか、『白鯨』の読み込みを待ってください。"));
     EXPECT_EQ(japanese.intakeNotice.left(9), QStringLiteral("対応していないファ"));
 }
 
