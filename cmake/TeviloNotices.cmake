@@ -14,8 +14,11 @@ function(_tevilo_notice title licence_file)
     message(FATAL_ERROR "The licence of ${title} is missing: ${licence_file}. Run 'npm ci' in ${CMAKE_SOURCE_DIR}.")
   endif()
   file(READ ${licence_file} _licence)
+  # The lines of the preface, as they were given (a list would join them
+  # with ";").
+  string(JOIN "" _preface ${ARGN})
   set(_text "${_text}\n\n==============================================================================\n${title}\n")
-  set(_text "${_text}==============================================================================\n\n${ARGN}${_licence}")
+  set(_text "${_text}==============================================================================\n\n${_preface}${_licence}")
   set(_text "${_text}" PARENT_SCOPE)
 endfunction()
 
