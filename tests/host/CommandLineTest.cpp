@@ -115,9 +115,12 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithStatusTwoAndNoWindow)
         EXPECT_FALSE(r.crashed);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
-        // the mistake in one line, then where the usage is, and no more
+        // the mistake in one line, then where the usage is, and no usage
+        // (what Qt itself says of the offscreen platform may come first)
         const QString told = QStringLiteral("Tevilo: ") + c.error + QStringLiteral("\nTry 'Tevilo --help' for more information.\n");
-        EXPECT_EQ(r.err, told);
+        EXPECT_TRUE(r.err.endsWith(told)) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QStringLiteral("Tevilo: ")), 1) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("Usage"))) << r.err.toStdString();
     }
     ::close(terminal);
 }
@@ -136,9 +139,14 @@ TEST(CommandLine, NoDisplayEndsWithOneLineAndStatusOne)
         {"xcb", "DISPLAY", ":4711"},
         {"wayland", "WAYLAND_DISPLAY", "wayland-tevilo-none"},
     };
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.platform) + " " + (c.display ? c.display : "no display"));
         QProcessEnvironment env = withoutDisplay();
+        // a session's own runtime folder, as a desktop gives one
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(c.platform));
         if (c.variable)
             env.insert(QLatin1String(c.variable), QLatin1String(c.display));

@@ -353,14 +353,16 @@ TEST(ImportFlow, TheFocusComesBackToTheFieldAfterTheDialogAndTheImport)
         s.home->textField()->clear();
         QTest::mouseClick(s.home->textField()->viewport(), Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), s.home->textField());
-        QTest::keyClicks(nullptr, QStringLiteral("abc"));
+        // to whatever has the focus, as a keyboard types
+        QWidget* const focused = nullptr;
+        QTest::keyClicks(focused, QStringLiteral("abc"));
         s.answer = c.answer;
         QSignalSpy done(s.home, &HomeScreen::importFinished);
-        QTest::keyClick(nullptr, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(focused, Qt::Key_O, Qt::ControlModifier);
         ASSERT_TRUE(done.wait(10000));
         ASSERT_EQ(s.home->loadingOverlay(), nullptr);
         EXPECT_EQ(QApplication::focusWidget(), s.home->textField());
-        QTest::keyClicks(nullptr, QStringLiteral("def"));
+        QTest::keyClicks(focused, QStringLiteral("def"));
         EXPECT_EQ(s.home->textField()->text(), c.textAfter);
     }
 }
