@@ -28,12 +28,23 @@ TEST(RaisedButtonHit, OnlyThePillTakesPressesAndHover)
     style.foreground = Qt::black;
     style.elevation = 10; // START READING's
     RaisedButton b(QStringLiteral("START READING"), style);
+    b.setFocusPolicy(Qt::NoFocus); // no focus ring in the pictures
     b.resize(300, b.sizeHint().height());
     b.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&b));
     const int pill = b.height() - b.shadowRoom();
     ASSERT_EQ(b.shadowRoom(), 12);
+    const auto leave = [&b] {
+        QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(-1, -1));
+        QApplication::sendEvent(&b, &leave);
+    };
+    leave();
     const QImage idle = b.grab().toImage();
+    hoverAt(b, {150, pill / 2});
+    const QImage hovered = b.grab().toImage();
+    ASSERT_NE(hovered, idle);
+    leave();
+    ASSERT_EQ(b.grab().toImage(), idle);
 
     const struct {
         const char* where;
@@ -49,18 +60,16 @@ TEST(RaisedButtonHit, OnlyThePillTakesPressesAndHover)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
+        // the hover shade and the hand show over the pill alone
+        hoverAt(b, c.at);
+        EXPECT_EQ(b.grab().toImage(), c.button ? hovered : idle);
+        EXPECT_EQ(b.cursor().shape() == Qt::PointingHandCursor, c.button);
+        leave();
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
         QSignalSpy clicked(&b, &QAbstractButton::clicked);
         QTest::mouseClick(&b, Qt::LeftButton, Qt::NoModifier, c.at);
         EXPECT_EQ(clicked.count(), c.button ? 1 : 0);
-
-        hoverAt(b, c.at);
-        // the hover shade and the hand show over the pill alone
-        EXPECT_EQ(b.grab().toImage() != idle, c.button);
-        EXPECT_EQ(b.testAttribute(Qt::WA_SetCursor), c.button);
-        if (c.button)
-            EXPECT_EQ(b.cursor().shape(), Qt::PointingHandCursor);
-        QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(c.at));
-        QApplication::sendEvent(&b, &leave);
-        EXPECT_EQ(b.grab().toImage(), idle);
     }
 }
