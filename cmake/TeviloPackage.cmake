@@ -16,7 +16,9 @@ endfunction()
 tevilo_gzip(${CMAKE_SOURCE_DIR}/docs/tevilo.1 ${CMAKE_BINARY_DIR}/Tevilo.1.gz)
 tevilo_gzip(${CMAKE_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
 add_custom_target(tevilo_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/Tevilo.1.gz ${CMAKE_BINARY_DIR}/changelog.gz)
-install(FILES ${CMAKE_BINARY_DIR}/Tevilo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The lower-case command's page is the same page.
+file(CREATE_LINK Tevilo.1.gz ${CMAKE_BINARY_DIR}/tevilo.1.gz SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/Tevilo.1.gz ${CMAKE_BINARY_DIR}/tevilo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
         DESTINATION ${TEVILO_INSTALL_DOCDIR})
 
@@ -52,5 +54,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-color-emoji, fonts-noto-cjk, fonts-thai-tlwg")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 set(CPACK_STRIP_FILES ON)
+# CPack's stripping leaves the compilers' .comment and .note sections in.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/StripPackage.cmake)
+set(CPACK_TEVILO_STRIP ${CMAKE_STRIP})
+# CPack counts each symbolic link as a copy of its file in Installed-Size.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/PackageInstalledSize.cmake)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 include(CPack)

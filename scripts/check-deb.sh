@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks a Debian package of Tevilo as a distribution would: lintian finds no
-# error, dpkg installs it into this machine, the desktop's triggers index its
+# error or warning, its Installed-Size is what its files take, its binaries
+# carry no .comment section, dpkg installs it into this machine, the desktop's triggers index its
 # desktop entry and icons, the installed program starts offscreen with a file
 # and ends cleanly, and dpkg removes it again without a trace.
 #   check-deb.sh PACKAGE.deb        (as root)
@@ -10,16 +11,33 @@ fail() { echo "check-deb: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || fail "installing the package needs root"
 app_id=io.github.tevilo.Tevilo
 
-# Lintian runs as root here, which it only warns about.
-lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true
-lintian --fail-on error --tag-display-limit 0 "$deb" >/dev/null 2>&1 || fail "lintian reported errors"
-
 work=$(mktemp -d)
 cleanup() {
   dpkg -r tevilo >/dev/null 2>&1 || true
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# Lintian, with its pedantic tags, finds no error and no warning. Lintian
+# runs as root here, which it only warns about itself.
+lintian --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true
+lintian --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" >/dev/null 2>&1 || fail "lintian reported errors or warnings"
+
+# What dpkg is told the package takes is what its files take, in KiB (as
+# dpkg-gencontrol counts: each file rounded up to whole KiB, a link as one).
+declared=$(dpkg-deb -f "$deb" Installed-Size)
+mkdir -p "$work/unpacked"
+dpkg-deb -x "$deb" "$work/unpacked"
+counted=$(find "$work/unpacked" -mindepth 1 \( -type f -printf '%s\n' -o -printf '1024\n' \) \
+  | awk '{ kib += int(($1 + 1023) / 1024) } END { print kib }')
+[ "$declared" -eq "$counted" ] || fail "Installed-Size says $declared KiB where the files take $counted"
+# No binary keeps the compilers' .comment section.
+while IFS= read -r -d '' f; do
+  if [ "$(head -c 4 "$f" | od -An -tx1 | tr -d ' ')" = 7f454c46 ] && readelf -S "$f" | grep -q '\.comment'; then
+    fail "${f#"$work/unpacked"} has a .comment section"
+  fi
+done < <(find "$work/unpacked" -type f -print0)
+[ "$(readlink "$work/unpacked/usr/bin/tevilo")" = Tevilo ] || fail "usr/bin/tevilo is not a link to Tevilo"
 
 icon_cache=/usr/share/icons/hicolor/icon-theme.cache
 touch -d '2000-01-01' "$work/before"
@@ -33,6 +51,7 @@ grep -q 'application/epub+zip=.*'"$app_id" /usr/share/applications/mimeinfo.cach
 [ -f /usr/share/tevilo/translations/tevilo_de.qm ] || fail "the translations are not installed"
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "the package does not depend on Qt's translations"
 man -w Tevilo >/dev/null 2>&1 || [ -f /usr/share/man/man1/Tevilo.1.gz ] || fail "no manual page"
+tevilo --version | grep -q '^Tevilo ' || fail "the tevilo command does not answer --version"
 
 # The installed program, from another folder, with a document; it must be
 # running after the import and end at once when asked (SIGTERM, as a session

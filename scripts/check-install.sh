@@ -27,6 +27,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 # Every installed file is the install's own: nothing points back at the build.
 tevilo=$prefix/bin/Tevilo
 [ -x "$tevilo" ] || fail "bin/Tevilo is missing"
+# The lower-case command is the same program.
+[ "$(readlink "$prefix/bin/tevilo")" = Tevilo ] || fail "bin/tevilo is not a link to Tevilo"
 app=$(find "$prefix" -name 'libApp.so.*' -type f | head -n1)
 engine=$(find "$prefix" -name 'libtevilo_engine.so.*' -type f | head -n1)
 [ -n "$app" ] && [ -n "$engine" ] || fail "the App or engine library is missing"

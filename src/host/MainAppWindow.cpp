@@ -11,8 +11,10 @@
 
 namespace tevilo::host {
 
-QSize MainAppWindow::firstSize(QSize available)
+QSize MainAppWindow::firstSize(QSize available, bool panelsUnknown)
 {
+    if (panelsUnknown)
+        available.rheight() -= panelAllowance;
     const QSize room = available.shrunkBy(frameAllowance);
     return readingSize.boundedTo(room).expandedTo(smallestSize);
 }
@@ -26,7 +28,9 @@ MainAppWindow::MainAppWindow(QList<QByteArray> arguments, QWidget* parent)
     // take it as the user's wish), so every Tevilo would open on the same
     // spot, and the frame's title bar could land above the screen.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    resize(screen ? firstSize(screen->availableGeometry().size()) : readingSize);
+    const bool panelsUnknown = screen && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        && screen->availableGeometry() == screen->geometry();
+    resize(screen ? firstSize(screen->availableGeometry().size(), panelsUnknown) : readingSize);
 
     auto* close = new QAction(QStringLiteral("Quit"), this);
     close->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});

@@ -37,10 +37,16 @@ public:
     // manager has told: a title bar and thin borders, as desktops draw them
     // (at any scale: scaled title bars are as tall in logical pixels).
     static constexpr QMargins frameAllowance{8, 48, 8, 8};
+    // A Wayland client is told nothing of the desktop's panels: the screen's
+    // available area is the whole output there. Room for one panel, as tall
+    // as desktops make them, is kept then, beside the frame's (which there
+    // is Qt's own title bar).
+    static constexpr int panelAllowance = 48;
     // The size of the window's inside on a work area of `available`: the
-    // reading size, less what would take the frame past the work area, and
-    // never below the smallest size.
-    static QSize firstSize(QSize available);
+    // reading size, less what would take the frame (and, when the panels are
+    // not known, a panel) past the work area, and never below the smallest
+    // size.
+    static QSize firstSize(QSize available, bool panelsUnknown = false);
 
 private:
     engine::Engine* _engine;

@@ -9,8 +9,11 @@
 #include "TerminationSignal.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -35,13 +38,74 @@ QList<QByteArray> wordsAfterName(int argc, char** argv)
     return words;
 }
 
-// A command line that was not understood: what is wrong with it and the
-// usage, on standard error, and status 2.
+// A command line that was not understood: what is wrong with it in one line
+// and where the usage is, on standard error, and status 2.
 int refuse(const QByteArray& mistake)
 {
-    std::fprintf(stderr, "Tevilo: %s\n%s", mistake.constData(), helpText);
+    std::fprintf(stderr, "Tevilo: %s\nTry 'Tevilo --help' for more information.\n", mistake.constData());
     return 2;
 }
+
+// Qt's messages while the application object connects to the display. A
+// platform that cannot connect ends the program with qFatal, which would
+// abort it after a page of advice about plug-ins; the program ends with one
+// line and status 1 instead. What the platforms said on the way (one tried
+// before the one that connected) is passed on once the application stands.
+class PlatformStart
+{
+public:
+    PlatformStart()
+    {
+        current = this;
+        _previous = qInstallMessageHandler(&PlatformStart::take);
+    }
+    ~PlatformStart() { release(); }
+    PlatformStart(const PlatformStart&) = delete;
+    PlatformStart& operator=(const PlatformStart&) = delete;
+
+    void release()
+    {
+        if (current != this)
+            return;
+        current = nullptr;
+        qInstallMessageHandler(_previous);
+        for (const Message& m : std::as_const(_said))
+            qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
+        _said.clear();
+    }
+
+private:
+    struct Message {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type != QtFatalMsg) {
+            current->_said.append({type, QByteArray(context.category), text});
+            return;
+        }
+        // The platforms that were tried, as Qt named them.
+        static const QRegularExpression named(QStringLiteral("platform plugin \"([^\"]+)\""));
+        QStringList tried;
+        for (const Message& m : std::as_const(current->_said)) {
+            const QRegularExpressionMatch match = named.match(m.text);
+            if (match.hasMatch() && !tried.contains(match.captured(1)))
+                tried.append(match.captured(1));
+        }
+        const QByteArray platforms =
+            tried.isEmpty() ? QByteArray() : " on the Qt platform " + tried.join(QStringLiteral(", ")).toLocal8Bit();
+        std::fprintf(stderr, "Tevilo: no display could be opened%s\n", platforms.constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+
+    static inline PlatformStart* current = nullptr;
+    QtMessageHandler _previous = nullptr;
+    QList<Message> _said;
+};
 
 } // namespace
 
@@ -76,7 +140,9 @@ int main(int argc, char** argv)
         toolkitArgv.push_back(word.data());
     toolkitArgv.push_back(nullptr);
     int toolkitArgc = int(toolkitArgv.size()) - 1;
+    PlatformStart platformStart;
     QApplication app(toolkitArgc, toolkitArgv.data());
+    platformStart.release();
     // What it left is an option of another platform than the one in use.
     if (toolkitArgc > 1)
         return refuse("unknown option " + QByteArray(toolkitArgv[1]));

@@ -33,10 +33,11 @@ QProcessEnvironment withoutDisplay()
 // Runs the built program where no window can open: with no display and the X11
 // platform forced, making the application object alone would end it.
 // `childSetUp` runs in the child before the program starts.
-ProgramRun runProgram(const QStringList& arguments, const std::function<void()>& childSetUp = {})
+ProgramRun runProgram(const QStringList& arguments, const std::function<void()>& childSetUp = {},
+                      const QProcessEnvironment& env = withoutDisplay())
 {
     QProcess p;
-    p.setProcessEnvironment(withoutDisplay());
+    p.setProcessEnvironment(env);
     if (childSetUp)
         p.setChildProcessModifier(childSetUp);
     p.start(QStringLiteral(TEVILO_PROGRAM), arguments);
@@ -114,11 +115,50 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithStatusTwoAndNoWindow)
         EXPECT_FALSE(r.crashed);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
-        // the mistake in one line, then the usage
-        const QString told = QStringLiteral("Tevilo: ") + c.error + QStringLiteral("\nUsage: Tevilo [FILE | -]\n");
-        EXPECT_TRUE(r.err.contains(told)) << r.err.toStdString();
+        // the mistake in one line, then where the usage is, and no usage
+        // (what Qt itself says of the offscreen platform may come first)
+        const QString told = QStringLiteral("Tevilo: ") + c.error + QStringLiteral("\nTry 'Tevilo --help' for more information.\n");
+        EXPECT_TRUE(r.err.endsWith(told)) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QStringLiteral("Tevilo: ")), 1) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("Usage"))) << r.err.toStdString();
     }
     ::close(terminal);
+}
+
+// Without a display to connect to, Qt's platform would abort the program
+// with a page of advice; it ends with one line and status 1 instead.
+TEST(CommandLine, NoDisplayEndsWithOneLineAndStatusOne)
+{
+    const struct {
+        const char* platform;
+        const char* variable;
+        const char* display;
+    } cases[] = {
+        {"xcb", nullptr, nullptr},
+        // an X display that no server answers on
+        {"xcb", "DISPLAY", ":4711"},
+        {"wayland", "WAYLAND_DISPLAY", "wayland-tevilo-none"},
+    };
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + " " + (c.display ? c.display : "no display"));
+        QProcessEnvironment env = withoutDisplay();
+        // a session's own runtime folder, as a desktop gives one
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(c.platform));
+        if (c.variable)
+            env.insert(QLatin1String(c.variable), QLatin1String(c.display));
+        const ProgramRun r = runProgram({QStringLiteral("book.txt")}, {}, env);
+        EXPECT_FALSE(r.crashed);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("Tevilo: no display could be opened on the Qt platform ") +
+                                     QLatin1String(c.platform)))
+            << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+    }
 }
 
 namespace {

@@ -5,7 +5,9 @@
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QScreen>
@@ -24,19 +26,26 @@ TEST(MainAppWindow, FitsTheWorkAreaWithItsFrame)
     // around it always fits, down to the smallest size the window takes.
     const struct {
         QSize available;
+        bool panelsUnknown;
         QSize inside;
     } cases[] = {
-        {{1920, 1050}, {1100, 760}},
+        {{1920, 1050}, false, {1100, 760}},
         // 1920x1080 at 150 %, less a panel
-        {{1280, 690}, {1100, 634}},
-        {{1000, 600}, {984, 544}},
-        {{300, 400}, {360, 480}},
+        {{1280, 690}, false, {1100, 634}},
+        {{1000, 600}, false, {984, 544}},
+        {{300, 400}, false, {360, 480}},
+        // Wayland, where the whole output is given: room for a panel too
+        {{1280, 800}, true, {1100, 696}},
+        {{1366, 768}, true, {1100, 664}},
+        {{1920, 1080}, true, {1100, 760}},
     };
     for (const auto& c : cases) {
-        const QSize inside = host::MainAppWindow::firstSize(c.available);
+        const QSize inside = host::MainAppWindow::firstSize(c.available, c.panelsUnknown);
         EXPECT_EQ(inside, c.inside) << c.available.width() << "x" << c.available.height();
         if (c.inside != host::MainAppWindow::smallestSize) {
-            const QSize framed = inside.grownBy(host::MainAppWindow::frameAllowance);
+            QSize framed = inside.grownBy(host::MainAppWindow::frameAllowance);
+            if (c.panelsUnknown)
+                framed.rheight() += host::MainAppWindow::panelAllowance;
             EXPECT_TRUE(framed.width() <= c.available.width() && framed.height() <= c.available.height());
         }
     }
@@ -123,6 +132,74 @@ TEST(MainAppWindow, TheDialogAnswersWithThePickedFileOrNothingOnCancel)
             EXPECT_FALSE(reply->value.isValid());
         }
     }
+}
+
+namespace {
+
+const char* const kSettingsChild = "TEVILO_DIALOG_SETTINGS_CHILD";
+
+// Opens the real dialog on the window's channel and cancels it once it is up.
+void cancelTheDialog(host::MainAppWindow& window)
+{
+    namespace dialog = channels::fileOpenDialog;
+    const engine::MethodChannel app(window.engine()->messenger(), dialog::name());
+    QString title;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            answer.stop();
+            title = d->windowTitle();
+            d->reject();
+        }
+    });
+    answer.start(20);
+    std::optional<engine::MethodResult> reply;
+    app.invokeMethod(dialog::pickFile(), QVariant::fromValue(dialog::PickFileRequest{{QStringLiteral("txt")}}),
+                     [&](const engine::MethodResult& r) { reply = r; });
+    QTRY_VERIFY_WITH_TIMEOUT(reply.has_value(), 10000);
+    EXPECT_FALSE(reply->value.isValid());
+    // titled with the button's words
+    EXPECT_EQ(title, QStringLiteral("Import"));
+}
+
+} // namespace
+
+// Qt's dialog keeps its history in the user's settings as it goes; Tevilo
+// keeps nothing between runs. The dialog runs in a process of its own, whose
+// configuration folder is a fresh one (Qt settles that folder once a
+// process).
+TEST(MainAppWindow, TheDialogLeavesNothingInTheConfigurationFolder)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString config = home.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(config));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kSettingsChild), QStringLiteral("1"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=MainAppWindowChild.*")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << output.constData();
+    ASSERT_EQ(child.exitCode(), 0) << output.constData();
+    ASSERT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    EXPECT_EQ(QDir(config).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList())
+        << output.constData();
+}
+
+TEST(MainAppWindowChild, CancelsTheDialogTwice)
+{
+    if (!qEnvironmentVariableIsSet(kSettingsChild))
+        GTEST_SKIP() << "runs only as the child of TheDialogLeavesNothingInTheConfigurationFolder";
+    host::MainAppWindow window;
+    window.show();
+    // twice: the second dialog reads what the first one would have kept
+    cancelTheDialog(window);
+    cancelTheDialog(window);
 }
 
 TEST(MainAppWindow, ClosingTheOnlyWindowEndsTheEventLoop)

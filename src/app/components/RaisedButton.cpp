@@ -20,7 +20,6 @@ RaisedButton::RaisedButton(const QString& label, Style style, QWidget* parent)
 {
     setText(label);
     setAccessibleName(label);
-    setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
 }
@@ -97,14 +96,14 @@ void RaisedButton::paintEvent(QPaintEvent*)
     path.addRoundedRect(r, radius, radius);
     const auto paintBody = [&](QPainter& on) {
         on.fillPath(path, enabled ? _style.background : QColor(255, 255, 255, 31));
-        if (enabled && (isDown() || underMouse())) {
+        if (enabled && (isDown() || _hovered)) {
             QColor overlay = _style.foreground;
             overlay.setAlphaF(isDown() ? 0.12f : 0.08f);
             on.fillPath(path, overlay);
         }
     };
     if (enabled && _style.elevation > 0) {
-        const double e = (isDown() ? _style.elevation * 0.6 : underMouse() ? _style.elevation * 1.2 : _style.elevation);
+        const double e = (isDown() ? _style.elevation * 0.6 : _hovered ? _style.elevation * 1.2 : _style.elevation);
         // The soft shadow is many antialiased rings, and the body over it a
         // large antialiased shape: both are drawn once per size, pixel ratio
         // and elevation (which follows the press and the hover) and then
@@ -138,6 +137,39 @@ void RaisedButton::paintEvent(QPaintEvent*)
         p.restore();
         paintFocusRing(p, r.adjusted(1, 1, -1, -1), (r.height() - 2) / 2);
     }
+}
+
+bool RaisedButton::hitButton(const QPoint& pos) const
+{
+    QPainterPath pill;
+    const QRectF r = body();
+    pill.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    return pill.contains(QPointF(pos) + QPointF(0.5, 0.5));
+}
+
+bool RaisedButton::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave: {
+        const bool over = event->type() != QEvent::HoverLeave
+            && hitButton(static_cast<QHoverEvent*>(event)->position().toPoint());
+        if (over != _hovered) {
+            _hovered = over;
+            // The hand over the pill alone, as the presses.
+            if (over)
+                setCursor(Qt::PointingHandCursor);
+            else
+                unsetCursor();
+            update();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QAbstractButton::event(event);
 }
 
 void RaisedButton::keyPressEvent(QKeyEvent* event)

@@ -38,6 +38,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Only the pill takes presses and hover: the room kept for its shadow
+    // below and around it is not the button.
+    bool hitButton(const QPoint& pos) const override;
+    bool event(QEvent* event) override;
 
 private:
     QRectF body() const;
@@ -58,6 +62,7 @@ private:
     QImage _raised; // the shadow with the body over it
     double _raisedElevation = -1.0;
     Label _labels[2]; // enabled, disabled
+    bool _hovered = false; // the pointer is over the pill
 };
 
 } // namespace tevilo

@@ -330,3 +330,42 @@ TEST(ImportFlow, CtrlOImportsOnlyFromTheStartScreenWhenIdle)
     EXPECT_EQ(s.dialogs, 1);
     EXPECT_FALSE(s.home->state().isProcessing());
 }
+
+// The overlay takes the keyboard while it stands; once the dialog is
+// cancelled, or an import ends or is refused, typing goes on in the field
+// that had the focus.
+TEST(ImportFlow, TheFocusComesBackToTheFieldAfterTheDialogAndTheImport)
+{
+    ImportShell s;
+    QApplication::setActiveWindow(&s.root);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.root));
+    const struct {
+        const char* what;
+        QString answer;
+        QString textAfter;
+    } cases[] = {
+        {"cancelled", QString(), QStringLiteral("abcdef")},
+        {"imported", s.write(QStringLiteral("note.txt"), "Call me Ishmael."), QStringLiteral("defCall me Ishmael.")},
+        {"refused", s.write(QStringLiteral("bin.txt"), QByteArray("\x00\x01\x02\x03\xff\xfe", 6)), QStringLiteral("abcdef")},
+    };
+    // Keys go where the focus is, as a keyboard's do.
+    const auto focus = [&s] {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused : &s.root;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.home->textField()->clear();
+        QTest::mouseClick(s.home->textField()->viewport(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), s.home->textField());
+        QTest::keyClicks(focus(), QStringLiteral("abc"));
+        s.answer = c.answer;
+        QSignalSpy done(s.home, &HomeScreen::importFinished);
+        QTest::keyClick(focus(), Qt::Key_O, Qt::ControlModifier);
+        ASSERT_TRUE(done.wait(10000));
+        ASSERT_EQ(s.home->loadingOverlay(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), s.home->textField());
+        QTest::keyClicks(focus(), QStringLiteral("def"));
+        EXPECT_EQ(s.home->textField()->text(), c.textAfter);
+    }
+}

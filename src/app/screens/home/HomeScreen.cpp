@@ -574,10 +574,14 @@ bool HomeScreen::eventFilter(QObject* watched, QEvent* event)
 
 void HomeScreen::rebuild()
 {
-    _buildLoadingOverlay();
+    // The overlay comes before the button is disabled and goes after it is
+    // enabled again: it takes the focus from the button and hands it back.
+    if (_state._isProcessing)
+        _buildLoadingOverlay();
     const bool enabled = !_processingText();
     if (_start->isEnabled() != enabled)
         _start->setEnabled(enabled);
+    _buildLoadingOverlay();
     update();
 }
 

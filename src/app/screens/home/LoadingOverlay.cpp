@@ -87,7 +87,21 @@ LoadingOverlay::LoadingOverlay(QWidget* parent)
     parent->installEventFilter(this);
     raise();
     show();
+    _focusBefore = window()->focusWidget();
     setFocus();
+}
+
+void LoadingOverlay::hideEvent(QHideEvent* event)
+{
+    // Hidden itself (not with its window): the focus is still here (the
+    // overlay keeps Tab to itself, so hiding moves it nowhere) and goes back
+    // where it was, unless something else took it meanwhile or the widget
+    // can no longer take it.
+    const QWidget* now = window()->focusWidget();
+    if (isHidden() && (now == this || isAncestorOf(now)) && _focusBefore && _focusBefore != this
+        && !isAncestorOf(_focusBefore) && _focusBefore->isVisible() && _focusBefore->isEnabled())
+        _focusBefore->setFocus(Qt::OtherFocusReason);
+    QWidget::hideEvent(event);
 }
 
 void LoadingOverlay::fit()

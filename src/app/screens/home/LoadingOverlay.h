@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -28,6 +29,9 @@ private:
 // The processing overlay of an import: black at 70 % over the whole screen,
 // taking every press, with a frosted card holding the spinner and
 // "Processing...". Veil, card and spinner come together in its first frame.
+// It holds the keyboard while it stands, and when it is hidden to go, hands
+// the focus back to the widget that had it (the field, say), so that typing
+// goes on there.
 class LoadingOverlay : public QWidget
 {
     Q_OBJECT
@@ -41,12 +45,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool) override { return true; }
 
 private:
     void fit();
     GlassContainer* _card;
+    QPointer<QWidget> _focusBefore;
 };
 
 } // namespace tevilo
