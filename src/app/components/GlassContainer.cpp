@@ -295,7 +295,7 @@ void GlassContainer::_composeCache(qreal dpr)
 bool GlassContainer::_lookIsStale(qreal dpr) const
 {
     return _cache.isNull() || _cacheSize != size() || _cacheDpr != dpr || _cacheGeneration != _generation
-           || _cacheWindowRect != _captureRect();
+           || _cacheWindowRect != _captureRect() || _backdropWindowSize != window()->size();
 }
 
 void GlassContainer::paintEvent(QPaintEvent*)
