@@ -35,11 +35,17 @@ QImage busyImage(QSize size)
 }
 
 // The start screen's backdrop: a diagonal gradient and two translucent discs.
+// It counts its paints: a cached repaint of the panel paints it once, beneath
+// the panel; a capture paints it once more.
 class Backdrop : public QWidget
 {
+public:
+    int paints = 0;
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        ++paints;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient g(rect().topLeft(), rect().bottomRight());
@@ -126,10 +132,13 @@ void BM_GlassRepaint_1440x380_Cached(benchmark::State& state)
 {
     ReaderWindow& w = reader();
     w.panel->repaint();
-    const int before = w.panel->captureCount();
-    for (auto _ : state)
+    const int before = w.window.paints;
+    qint64 repaints = 0;
+    for (auto _ : state) {
         w.panel->repaint();
-    if (w.panel->captureCount() != before)
+        ++repaints;
+    }
+    if (w.window.paints - before > repaints)
         state.SkipWithError("the cached repaint recaptured the backdrop");
 }
 BENCHMARK(BM_GlassRepaint_1440x380_Cached)->Unit(benchmark::kMillisecond);

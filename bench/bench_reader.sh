@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The reader's and the start screen's costs as a person meets them: CPU and
-# repainted area during playback, frame times while the controls slide, the
+# The reader's and the start screen's costs as a person meets them: CPU,
+# repainted area and wake-ups during playback, frame times while the controls slide, the
 # longest stall that one enormous word causes, and the UI thread's longest
 # gap during the import of a 10 MB text, of an EPUB with 9 MB of text and of
 # a 1,800-page PDF, and at START READING on 2,000,000 characters, those on a
@@ -29,6 +29,7 @@ run() {
   fi
 }
 run "$b/bench_playback"
+run "$b/bench_wakeups"
 run "$b/bench_slide"
 run "$b/bench_longword"
 # The documents the UI thread is watched through: an EPUB of about 9 MB of

@@ -3,8 +3,8 @@
 // panel of the wide one (1440×900), with animations on. A frame is timed
 // from the moment the window starts to repaint until the repainted frame is
 // done (every widget painted and the backing store flushed). Reports the
-// median and p95 per panel and how often the frosted panel captured its
-// backdrop; the reference is the frames of the word alone while playing.
+// median and p95 per panel; the reference is the frames of the word alone
+// while playing.
 #include "BenchMain.h"
 #include "components/Animations.h"
 #include "components/GlassContainer.h"
@@ -52,7 +52,7 @@ struct Result
     std::vector<double> slide; // frames while the panel slides
     std::vector<double> word;  // frames of the word alone, playing, panel away
     int slides = 0;
-    int captures = -1; // the frosted panel's captures during the slides; -1 without one
+    bool glass = false; // whether the controls are a frosted panel
     struct Frame
     {
         double ms;
@@ -87,13 +87,11 @@ Result run(tevilo::bench::TimedApplication& app, int width, int height, int cycl
     timer.ms.clear();
     timer.recording = false;
 
-    auto* glass = qobject_cast<tevilo::GlassContainer*>(screen.controlsArea());
-    int captures = 0;
+    const bool glass = qobject_cast<tevilo::GlassContainer*>(screen.controlsArea()) != nullptr;
     const double slidesFrom = double(app.clock.nsecsElapsed()) / 1e6;
     app.steps.clear();
     app.recording = true;
     for (int i = 0; i < 2 * cycles; ++i) {
-        const int before = glass ? glass->captureCount() : 0;
         const size_t first = timer.ms.size();
         timer.recording = true;
         state.togglePlayPause(); // pauses and slides in, then plays and slides out
@@ -101,8 +99,6 @@ Result run(tevilo::bench::TimedApplication& app, int width, int height, int cycl
         timer.recording = false;
         for (size_t f = first; f < timer.ms.size(); ++f)
             out.where.push_back({timer.ms[f], i, int(f - first)});
-        if (glass)
-            captures += glass->captureCount() - before;
         ++out.slides;
         waitMs(app, 150);
     }
@@ -110,8 +106,7 @@ Result run(tevilo::bench::TimedApplication& app, int width, int height, int cycl
     out.slide = timer.ms;
     out.slidesFrom = slidesFrom;
     out.steps = app.steps;
-    if (glass)
-        out.captures = captures;
+    out.glass = glass;
     if (timer.frames == 0)
         std::fprintf(stderr, "no UpdateRequest reached the window: nothing was timed\n");
     return out;
@@ -124,10 +119,7 @@ void report(const char* name, const Result& r)
                 name, r.slide.size(), r.slides, pct(r.slide, 0.5), pct(r.slide, 0.95),
                 r.slide.empty() ? 0.0 : *std::max_element(r.slide.begin(), r.slide.end()), pct(r.word, 0.5),
                 pct(r.word, 0.95));
-    if (r.captures >= 0)
-        std::printf("glass captures %d (%.1f per slide)\n", r.captures, double(r.captures) / r.slides);
-    else
-        std::printf("no frosted panel\n");
+    std::printf("%s\n", r.glass ? "frosted panel" : "no frosted panel");
     // The slowest frames and where in their slides they fell.
     std::vector<Result::Frame> worst = r.where;
     std::sort(worst.begin(), worst.end(), [](const auto& a, const auto& b) { return a.ms > b.ms; });

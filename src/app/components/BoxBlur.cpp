@@ -33,15 +33,10 @@ struct Reciprocal
 
 inline std::uint32_t channel(std::uint32_t px, int c) { return (px >> (8 * c)) & 0xFFu; }
 
-// The packed passes keep two channels in one 32-bit word, 16 bits each: blue
-// and red in one word, green and alpha in the other. A box of up to this many
-// pixels cannot carry a sum out of its 16 bits.
-constexpr int kPackedWidth = 255;
-constexpr std::uint32_t kLanes = 0x00FF00FFu;
-
-inline std::uint32_t unpack(std::uint32_t br, std::uint32_t ga, const Reciprocal& div)
+// The four channels of a pixel, summed in a box, back into one pixel.
+inline std::uint32_t pack(const std::uint32_t* sum, const Reciprocal& div)
 {
-    return div(br & 0xFFFFu) | (div(ga & 0xFFFFu) << 8) | (div(br >> 16) << 16) | (div(ga >> 16) << 24);
+    return div(sum[0]) | (div(sum[1]) << 8) | (div(sum[2]) << 16) | (div(sum[3]) << 24);
 }
 
 // One horizontal box pass over every row; beyond the ends the edge pixel
@@ -56,25 +51,6 @@ void boxRows(QImage& img, int radius)
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
         std::copy(row, row + w, line.begin());
-        if (width <= kPackedWidth) {
-            std::uint32_t br = std::uint32_t(radius + 1) * (line[0] & kLanes);
-            std::uint32_t ga = std::uint32_t(radius + 1) * ((line[0] >> 8) & kLanes);
-            for (int i = 1; i <= radius; ++i) {
-                const std::uint32_t px = line[std::size_t(std::min(i, w - 1))];
-                br += px & kLanes;
-                ga += (px >> 8) & kLanes;
-            }
-            for (int x = 0; x < w; ++x) {
-                row[x] = unpack(br, ga, div);
-                const std::uint32_t in = line[std::size_t(std::min(x + radius + 1, w - 1))];
-                const std::uint32_t out = line[std::size_t(std::max(x - radius, 0))];
-                // Each lane holds the box's whole sum, which includes the
-                // pixel that leaves it: no lane borrows from its neighbour.
-                br = br + (in & kLanes) - (out & kLanes);
-                ga = ga + ((in >> 8) & kLanes) - ((out >> 8) & kLanes);
-            }
-            continue;
-        }
         std::uint32_t sum[4] = {0, 0, 0, 0};
         for (int c = 0; c < 4; ++c) {
             sum[c] = std::uint32_t(radius + 1) * channel(line[0], c);
@@ -82,7 +58,7 @@ void boxRows(QImage& img, int radius)
                 sum[c] += channel(line[std::size_t(std::min(i, w - 1))], c);
         }
         for (int x = 0; x < w; ++x) {
-            row[x] = div(sum[0]) | (div(sum[1]) << 8) | (div(sum[2]) << 16) | (div(sum[3]) << 24);
+            row[x] = pack(sum, div);
             const std::uint32_t in = line[std::size_t(std::min(x + radius + 1, w - 1))];
             const std::uint32_t out = line[std::size_t(std::max(x - radius, 0))];
             for (int c = 0; c < 4; ++c)
@@ -118,35 +94,6 @@ void boxColumns(QImage& img, int radius)
         std::copy_n(reinterpret_cast<const std::uint32_t*>(img.constScanLine(y)), w,
                     ring.data() + std::size_t(y % ringRows) * std::size_t(w));
     };
-    if (width <= kPackedWidth) {
-        std::vector<std::uint32_t> br(std::size_t(w), 0);
-        std::vector<std::uint32_t> ga(std::size_t(w), 0);
-        const std::uint32_t* first = srcRow(0);
-        for (int x = 0; x < w; ++x) {
-            br[std::size_t(x)] = std::uint32_t(radius + 1) * (first[x] & kLanes);
-            ga[std::size_t(x)] = std::uint32_t(radius + 1) * ((first[x] >> 8) & kLanes);
-        }
-        for (int i = 1; i <= radius; ++i) {
-            const std::uint32_t* r = srcRow(i);
-            for (int x = 0; x < w; ++x) {
-                br[std::size_t(x)] += r[x] & kLanes;
-                ga[std::size_t(x)] += (r[x] >> 8) & kLanes;
-            }
-        }
-        for (int y = 0; y < h; ++y) {
-            keep(y);
-            auto* row = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
-            for (int x = 0; x < w; ++x)
-                row[x] = unpack(br[std::size_t(x)], ga[std::size_t(x)], div);
-            const std::uint32_t* in = srcRow(y + radius + 1);
-            const std::uint32_t* out = srcRow(y - radius);
-            for (int x = 0; x < w; ++x) {
-                br[std::size_t(x)] = br[std::size_t(x)] + (in[x] & kLanes) - (out[x] & kLanes);
-                ga[std::size_t(x)] = ga[std::size_t(x)] + ((in[x] >> 8) & kLanes) - ((out[x] >> 8) & kLanes);
-            }
-        }
-        return;
-    }
     std::vector<std::uint32_t> sums(std::size_t(w) * 4, 0);
     for (int x = 0; x < w; ++x) {
         for (int c = 0; c < 4; ++c)
@@ -165,7 +112,7 @@ void boxColumns(QImage& img, int radius)
         const std::uint32_t* out = srcRow(y - radius);
         for (int x = 0; x < w; ++x) {
             std::uint32_t* s = &sums[std::size_t(x) * 4];
-            row[x] = div(s[0]) | (div(s[1]) << 8) | (div(s[2]) << 16) | (div(s[3]) << 24);
+            row[x] = pack(s, div);
             for (int c = 0; c < 4; ++c)
                 s[c] = s[c] + channel(in[x], c) - channel(out[x], c);
         }
@@ -173,42 +120,32 @@ void boxColumns(QImage& img, int radius)
 }
 
 // Averages f x f blocks; the blocks at the right and bottom edge may be cut
-// short and average only the pixels they have. Blocks of up to 16 x 16
-// pixels sum in the packed lanes.
+// short and average only the pixels they have.
 void shrinkInto(const QImage& src, int f, QImage& out)
 {
     const int w = src.width();
     const int h = src.height();
     const int sw = (w + f - 1) / f;
     const int sh = (h + f - 1) / f;
-    std::vector<std::uint32_t> br(static_cast<std::size_t>(sw));
-    std::vector<std::uint32_t> ga(static_cast<std::size_t>(sw));
+    std::vector<std::uint32_t> sums(std::size_t(sw) * 4);
     for (int sy = 0; sy < sh; ++sy) {
-        std::fill(br.begin(), br.end(), 0u);
-        std::fill(ga.begin(), ga.end(), 0u);
+        std::fill(sums.begin(), sums.end(), 0u);
         const int y0 = sy * f;
         const int y1 = std::min(y0 + f, h);
         for (int y = y0; y < y1; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(src.constScanLine(y));
             for (int sx = 0, x = 0; sx < sw; ++sx) {
-                std::uint32_t b = 0;
-                std::uint32_t g = 0;
-                for (const int end = std::min(x + f, w); x < end; ++x) {
-                    b += row[x] & kLanes;
-                    g += (row[x] >> 8) & kLanes;
-                }
-                br[std::size_t(sx)] += b;
-                ga[std::size_t(sx)] += g;
+                std::uint32_t* s = &sums[std::size_t(sx) * 4];
+                for (const int end = std::min(x + f, w); x < end; ++x)
+                    for (int c = 0; c < 4; ++c)
+                        s[c] += channel(row[x], c);
             }
         }
         auto* dst = reinterpret_cast<std::uint32_t*>(out.scanLine(sy));
         const Reciprocal whole(f * (y1 - y0));
         for (int sx = 0; sx < sw; ++sx) {
             const int n = (std::min(sx * f + f, w) - sx * f) * (y1 - y0);
-            if (n == f * (y1 - y0))
-                dst[sx] = unpack(br[std::size_t(sx)], ga[std::size_t(sx)], whole);
-            else
-                dst[sx] = unpack(br[std::size_t(sx)], ga[std::size_t(sx)], Reciprocal(n));
+            dst[sx] = pack(&sums[std::size_t(sx) * 4], n == f * (y1 - y0) ? whole : Reciprocal(n));
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "components/BoxBlur.h"
 
-#include <QChildEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -40,26 +39,6 @@ QList<QWidget*> lowerSiblings(const QWidget* w)
     return out;
 }
 
-// The widgets stacked above `w` in its parent, bottom first.
-QList<QWidget*> higherSiblings(const QWidget* w)
-{
-    QList<QWidget*> out;
-    const QWidget* parent = w->parentWidget();
-    if (!parent)
-        return out;
-    bool above = false;
-    for (QObject* o : parent->children()) {
-        if (o == w) {
-            above = true;
-            continue;
-        }
-        auto* sib = qobject_cast<QWidget*>(o);
-        if (above && sib && !sib->isWindow())
-            out.append(sib);
-    }
-    return out;
-}
-
 // The panel's ancestors up to and including its window, nearest first.
 QList<QWidget*> ancestors(const QWidget* w)
 {
@@ -67,42 +46,6 @@ QList<QWidget*> ancestors(const QWidget* w)
     for (QWidget* p = w->isWindow() ? nullptr : w->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
         out.append(p);
     return out;
-}
-
-// The radii, none below zero, shrunk in proportion where two neighbouring
-// corners would overlap along a side, as CSS does.
-CornerRadii fittedRadii(const QRectF& r, const CornerRadii& radii)
-{
-    CornerRadii f{std::max(0.0, radii.topLeft), std::max(0.0, radii.topRight), std::max(0.0, radii.bottomLeft),
-                  std::max(0.0, radii.bottomRight)};
-    qreal scale = 1.0;
-    auto fit = [&](qreal a, qreal b, qreal side) {
-        if (a + b > side)
-            scale = std::min(scale, side / (a + b));
-    };
-    fit(f.topLeft, f.topRight, r.width());
-    fit(f.bottomLeft, f.bottomRight, r.width());
-    fit(f.topLeft, f.bottomLeft, r.height());
-    fit(f.topRight, f.bottomRight, r.height());
-    return {f.topLeft * scale, f.topRight * scale, f.bottomLeft * scale, f.bottomRight * scale};
-}
-
-// The squares at the corners that the rounded outline cuts into, with a
-// pixel's margin for the anti-aliased edge.
-QRegion cornerSquares(const QRect& rect, const CornerRadii& radii)
-{
-    const CornerRadii f = fittedRadii(QRectF(rect), radii);
-    const auto side = [](qreal radius) { return radius > 0 ? int(std::ceil(radius)) + 1 : 0; };
-    QRegion out;
-    if (int s = side(f.topLeft))
-        out += QRect(rect.left(), rect.top(), s, s);
-    if (int s = side(f.topRight))
-        out += QRect(rect.right() + 1 - s, rect.top(), s, s);
-    if (int s = side(f.bottomLeft))
-        out += QRect(rect.left(), rect.bottom() + 1 - s, s, s);
-    if (int s = side(f.bottomRight))
-        out += QRect(rect.right() + 1 - s, rect.bottom() + 1 - s, s, s);
-    return out & rect;
 }
 
 } // namespace
@@ -123,7 +66,6 @@ GlassContainer::GlassContainer(const Params& params, QWidget* parent)
         // filled child would otherwise cover the corners.
         _params.child->installEventFilter(this);
     }
-    _watchBeneath();
 }
 
 void GlassContainer::_clipChild()
@@ -143,11 +85,6 @@ void GlassContainer::_clipChild()
     child->setMask(QRegion(polygon, Qt::WindingFill));
 }
 
-GlassContainer::~GlassContainer()
-{
-    _unwatch();
-}
-
 QColor GlassContainer::tintColor() const
 {
     QColor c = _params.color.toRgb();
@@ -160,40 +97,22 @@ QPainterPath GlassContainer::shape() const
     return roundedPath(QRectF(rect()), _params.borderRadius);
 }
 
-QPainterPath GlassContainer::roundedPath(const QRectF& r, const CornerRadii& radii)
-{
-    QPainterPath path;
-    if (r.isEmpty())
-        return path;
-    const CornerRadii f = fittedRadii(r, radii);
-    const qreal tl = f.topLeft, tr = f.topRight, bl = f.bottomLeft, br = f.bottomRight;
-
-    path.moveTo(r.left() + tl, r.top());
-    path.lineTo(r.right() - tr, r.top());
-    if (tr > 0)
-        path.arcTo(QRectF(r.right() - 2 * tr, r.top(), 2 * tr, 2 * tr), 90, -90);
-    path.lineTo(r.right(), r.bottom() - br);
-    if (br > 0)
-        path.arcTo(QRectF(r.right() - 2 * br, r.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
-    path.lineTo(r.left() + bl, r.bottom());
-    if (bl > 0)
-        path.arcTo(QRectF(r.left(), r.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
-    path.lineTo(r.left(), r.top() + tl);
-    if (tl > 0)
-        path.arcTo(QRectF(r.left(), r.top(), 2 * tl, 2 * tl), 180, -90);
-    path.closeSubpath();
-    return path;
-}
-
-void GlassContainer::setSteadyBackdrop(bool steady)
-{
-    _steadyBackdrop = steady;
-}
-
 void GlassContainer::invalidateBackdrop()
 {
     ++_generation;
     update();
+}
+
+void GlassContainer::invalidateBackdrop(const QRegion& changed)
+{
+    if (changed.intersects(_captureRect())) {
+        invalidateBackdrop();
+        return;
+    }
+    // Away from the panel but on the stretch it captured ahead: the panel
+    // still looks right where it is, and captures afresh should it move there.
+    if (!_backdrop.isNull() && changed.intersects(_backdropRect))
+        _backdrop = QImage();
 }
 
 QRect GlassContainer::_captureRect() const
@@ -236,8 +155,6 @@ QPoint GlassContainer::_parentOrigin() const
 
 QImage GlassContainer::_captureBackdrop(const QRect& capture, qreal dpr)
 {
-    _capturing = true;
-    ++_captures;
     QImage img((QSizeF(capture.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
@@ -274,7 +191,6 @@ QImage GlassContainer::_captureBackdrop(const QRect& capture, qreal dpr)
         }
     }
     p.end();
-    _capturing = false;
     return img;
 }
 
@@ -286,7 +202,8 @@ void GlassContainer::_ensureBackdrop(qreal dpr)
     // margin, or clamps at the window's edge, which a larger capture
     // shares; so any capture that holds this one serves as well.
     const bool reusable = !_backdrop.isNull() && _backdropGeneration == _generation && _backdropDpr == dpr
-                          && _backdropParentOrigin == _parentOrigin() && _backdropRect.contains(capture);
+                          && _backdropParentOrigin == _parentOrigin() && _backdropWindowSize == window()->size()
+                          && _backdropRect.contains(capture);
     if (!reusable) {
         _backdropRect = _movedSinceCompose ? _travelRect(capture) : capture;
         _cache = QImage();
@@ -302,6 +219,7 @@ void GlassContainer::_ensureBackdrop(qreal dpr)
         _backdropDpr = dpr;
         _backdropGeneration = _generation;
         _backdropParentOrigin = _parentOrigin();
+        _backdropWindowSize = window()->size();
     }
 }
 
@@ -372,13 +290,12 @@ void GlassContainer::_composeCache(qreal dpr)
     _cacheDpr = dpr;
     _cacheGeneration = _generation;
     _cacheWindowRect = capture;
-    _watchBeneath();
 }
 
 bool GlassContainer::_lookIsStale(qreal dpr) const
 {
     return _cache.isNull() || _cacheSize != size() || _cacheDpr != dpr || _cacheGeneration != _generation
-           || _cacheWindowRect != _captureRect();
+           || _cacheWindowRect != _captureRect() || _backdropWindowSize != window()->size();
 }
 
 void GlassContainer::paintEvent(QPaintEvent*)
@@ -390,9 +307,6 @@ void GlassContainer::paintEvent(QPaintEvent*)
         _composeCache(dpr);
     QPainter p(this);
     p.drawImage(QPoint(0, 0), _cache);
-    // Qt has by now repainted what the panel uncovered.
-    _vacated = QRegion();
-    _uncovered = QRegion();
 }
 
 void GlassContainer::resizeEvent(QResizeEvent* event)
@@ -414,18 +328,14 @@ void GlassContainer::moveEvent(QMoveEvent* event)
     if (!delta.isNull()) {
         _motion = delta;
         _movedSinceCompose = true;
-        if (const QWidget* parent = parentWidget())
-            _vacated += QRect(parent->mapTo(window(), event->oldPos()), size());
     }
     QWidget::moveEvent(event);
 }
 
 void GlassContainer::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ParentChange) {
-        _watchBeneath();
+    if (event->type() == QEvent::ParentChange)
         ++_generation;
-    }
     QWidget::changeEvent(event);
 }
 
@@ -436,7 +346,6 @@ bool GlassContainer::event(QEvent* event)
     case QEvent::Show:
         // Raised or lowered, the panel has other widgets beneath it; shown
         // again, it may have missed changes while it was hidden.
-        _watchBeneath();
         ++_generation;
         break;
     default:
@@ -445,161 +354,11 @@ bool GlassContainer::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void GlassContainer::_unwatch()
-{
-    for (const QPointer<QWidget>& w : std::as_const(_watched)) {
-        if (w)
-            w->removeEventFilter(this);
-    }
-    _watched.clear();
-    for (const QPointer<QWidget>& w : std::as_const(_watchedAbove)) {
-        if (w)
-            w->removeEventFilter(this);
-    }
-    _watchedAbove.clear();
-    _belowIds.clear();
-    _aboveRects.clear();
-}
-
-void GlassContainer::_watchBeneath()
-{
-    _unwatch();
-    const QWidget* step = this;
-    for (QWidget* level : ancestors(this)) {
-        for (QWidget* sib : lowerSiblings(step)) {
-            _watched.append(sib);
-            _belowIds.append(sib);
-        }
-        for (QWidget* sib : higherSiblings(step)) {
-            _watchedAbove.append(sib);
-            if (sib->isVisible())
-                _aboveRects.insert(sib, QRect(sib->parentWidget()->mapTo(window(), sib->pos()), sib->size()));
-        }
-        _watched.append(level);
-        step = level;
-    }
-    for (const QPointer<QWidget>& w : std::as_const(_watched))
-        w->installEventFilter(this);
-    for (const QPointer<QWidget>& w : std::as_const(_watchedAbove))
-        w->installEventFilter(this);
-}
-
 bool GlassContainer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && _windowIsCapturing())
-        return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w)
-        return false;
-    if (w == _params.child) {
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            _clipChild();
-        return false;
-    }
-    if (_watchedAbove.contains(w)) {
-        // A widget above that comes, goes or moves (a screen that rises as
-        // it fades in) has Qt repaint what lies beneath where it was and
-        // where it is, which is no change to what lies beneath the panel.
-        const auto onWindow = [this, w] {
-            const QWidget* parent = w->parentWidget();
-            return parent ? QRect(parent->mapTo(window(), w->pos()), w->size()) : QRect();
-        };
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (const auto was = _aboveRects.constFind(w); was != _aboveRects.cend())
-                _uncovered += *was;
-            _uncovered += onWindow();
-            if (w->isVisible())
-                _aboveRects.insert(w, onWindow());
-            else
-                _aboveRects.remove(w);
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-    const bool isAncestor = w->isAncestorOf(this);
-    switch (event->type()) {
-    case QEvent::Paint:
-        if (_steadyBackdrop)
-            break;
-        _onBeneathPainted(w, static_cast<QPaintEvent*>(event)->region());
-        break;
-    case QEvent::ChildAdded:
-        // A new widget may later be stacked beneath the panel; keep the
-        // watch list whole.
-        if (isAncestor && static_cast<QChildEvent*>(event)->child()->isWidgetType())
-            _watchBeneath();
-        break;
-    case QEvent::ChildRemoved:
-        // Arrives also while an ancestor is being destroyed, so nothing here
-        // walks the tree; the removed widget's Hide has already asked for a
-        // repaint. Only a widget that was stacked beneath the panel takes
-        // something away from beneath it (not one above, nor a plain object);
-        // one above that goes while shown uncovers its place, as a hide does.
-        if (const QObject* gone = static_cast<QChildEvent*>(event)->child(); _belowIds.contains(gone))
-            ++_generation;
-        else if (_aboveRects.contains(gone))
-            _uncovered += _aboveRects.take(gone);
-        break;
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::ZOrderChange:
-        if (!isAncestor && !_steadyBackdrop) {
-            if (event->type() == QEvent::ZOrderChange)
-                _watchBeneath();
-            invalidateBackdrop();
-        }
-        break;
-    default:
-        break;
-    }
+    if (watched == _params.child && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        _clipChild();
     return false;
-}
-
-bool GlassContainer::_windowIsCapturing() const
-{
-    const QList<GlassContainer*> panels = window()->findChildren<GlassContainer*>();
-    return std::any_of(panels.begin(), panels.end(), [](const GlassContainer* panel) { return panel->_capturing; });
-}
-
-void GlassContainer::_onBeneathPainted(QWidget* widget, const QRegion& region)
-{
-    // Two panels that lie in each other's backdrop would otherwise take turns
-    // invalidating each other for ever: a panel's repaint, and the repaint
-    // that Qt makes beneath it, are never taken for a change. A panel so
-    // placed misses the other's new look until something else changes.
-    if (qobject_cast<GlassContainer*>(widget))
-        return;
-    const QWidget* win = window();
-    const QRegion onWindow = region.translated(widget->mapTo(win, QPoint(0, 0)));
-    // A repaint wholly under a panel is what the panel's own repaint (or its
-    // child's) makes Qt do to the widgets beneath, and one where the panel
-    // stood before it moved is Qt filling what it uncovered; taking either
-    // for a change would recapture on every repaint. Only what is repainted
-    // past the panels is a change, and only where this panel blurs it: Qt
-    // paints a frame's changes together, so a paint event that reaches the
-    // panel may carry another widget's change far away.
-    QRegion changed = onWindow - _vacated - _uncovered;
-    for (const GlassContainer* panel : win->findChildren<GlassContainer*>()) {
-        if (panel->isVisible())
-            changed -= QRect(panel->mapTo(win, QPoint(0, 0)), panel->size());
-    }
-    if (!changed.intersects(_captureRect())) {
-        // Away from the panel but on the stretch it captured ahead: the
-        // panel still looks right where it is, and captures afresh should it
-        // move there.
-        if (!_backdrop.isNull() && changed.intersects(_backdropRect))
-            _backdrop = QImage();
-        return;
-    }
-    invalidateBackdrop();
 }
 
 } // namespace tevilo

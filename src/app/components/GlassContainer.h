@@ -1,28 +1,16 @@
 #pragma once
 
+#include "components/RoundedShape.h"
+
 #include <QColor>
-#include <QHash>
 #include <QImage>
 #include <QMarginsF>
 #include <QPainterPath>
-#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
 
 namespace tevilo {
-
-// Four circular corner radii in logical pixels; 0 gives a square corner.
-struct CornerRadii
-{
-    qreal topLeft = 0.0;
-    qreal topRight = 0.0;
-    qreal bottomLeft = 0.0;
-    qreal bottomRight = 0.0;
-
-    static CornerRadii all(qreal r) { return {r, r, r, r}; }
-    static CornerRadii top(qreal r) { return {r, r, 0.0, 0.0}; }
-};
 
 // The frosted-glass panel: a rounded pane that blurs whatever lies beneath it,
 // lays a light tint and a faint white hairline over the blur, and holds one
@@ -36,12 +24,11 @@ struct CornerRadii
 //
 // The blurred backdrop is cached. While the panel slides, the blur of its
 // whole way ahead is captured once and each step shows its part of it. The
-// panel notices by itself when it moves out of what it captured, when it
-// resizes (also when an ancestor scrolls it), when a widget beneath it is
-// shown, hidden, moved or resized, and when the widgets beneath repaint an
-// area that reaches past the panel. A change that repaints only the area
-// right under the panel cannot be told apart from the panel's own repaint;
-// whoever makes such a change calls invalidateBackdrop().
+// panel captures afresh when it moves out of what it captured, when it or
+// the window resizes, when it is shown, raised or lowered, or moved to
+// another parent. Whatever else changes what lies beneath it is not seen by
+// the panel: whoever paints such a change (the reader's word, a layer's
+// dimming) calls invalidateBackdrop().
 class GlassContainer : public QWidget
 {
     Q_OBJECT
@@ -58,7 +45,6 @@ public:
     };
 
     explicit GlassContainer(const Params& params, QWidget* parent = nullptr);
-    ~GlassContainer() override;
 
     const Params& params() const { return _params; }
     QWidget* child() const { return _params.child; }
@@ -70,18 +56,9 @@ public:
 
     // Forgets the cached backdrop; the next paint captures and blurs afresh.
     void invalidateBackdrop();
-    // Tells the panel that what lies beneath it holds still (a layer that
-    // keeps showing a still image, say): repaints and moves beneath are then
-    // no change to it, until this is undone. Its own moves and resizes still
-    // are.
-    void setSteadyBackdrop(bool steady);
-
-    // For benchmarks and tests: how often the backdrop has been captured.
-    int captureCount() const { return _captures; }
-
-    // A rounded rectangle with a radius per corner; radii that do not fit are
-    // shrunk in proportion, as CSS does.
-    static QPainterPath roundedPath(const QRectF& rect, const CornerRadii& radii);
+    // The same for a change in `changed` (in the window's coordinates), which
+    // is no change to the panel unless it reaches what the panel blurs.
+    void invalidateBackdrop(const QRegion& changed);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -93,11 +70,6 @@ protected:
 
 private:
     bool _lookIsStale(qreal dpr) const;
-    // Whether some panel of this window is capturing its backdrop: the
-    // capture sends paint events to the widgets beneath, which are then no
-    // change to anyone. Two panels that see each other's backdrop would
-    // otherwise invalidate each other for ever.
-    bool _windowIsCapturing() const;
     QRect _captureRect() const; // in window coordinates, inside the window
     QRect _travelRect(const QRect& capture) const;
     QPoint _parentOrigin() const;
@@ -108,9 +80,6 @@ private:
     void _ensureBackdrop(qreal dpr);
     void _composeCache(qreal dpr);
     void _clipChild();
-    void _watchBeneath();
-    void _unwatch();
-    void _onBeneathPainted(QWidget* widget, const QRegion& region);
 
     Params _params;
 
@@ -125,8 +94,8 @@ private:
 
     // The blurred backdrop, possibly of more than the panel covers now: a
     // moving panel captures the stretch it is moving over, so that each
-    // step of a slide only crops it. Valid for one generation, pixel ratio
-    // and place of the parent in the window.
+    // step of a slide only crops it. Valid for one generation, pixel ratio,
+    // window size and place of the parent in the window.
     // It is kept at the blur's reduced size (BoxBlur::smallSize()) and the
     // part under the panel is enlarged as the look is drawn.
     QImage _backdrop;
@@ -135,28 +104,11 @@ private:
     qreal _backdropDpr = 0.0;
     quint64 _backdropGeneration = 0;
     QPoint _backdropParentOrigin;
+    QSize _backdropWindowSize;
     // The way the panel last moved, and whether it has moved since it last
     // composed; a capture made while moving reaches ahead that way.
     QPoint _motion;
     bool _movedSinceCompose = false;
-    // Where the panel stood before its recent moves, in window coordinates:
-    // Qt repaints the widgets beneath there, which is no change to them.
-    QRegion _vacated;
-    // Where widgets stacked above the panel have lately been shown or
-    // hidden, in window coordinates: Qt repaints the widgets beneath there,
-    // which is no change to them either.
-    QRegion _uncovered;
-
-    QList<QPointer<QWidget>> _watched;
-    QList<QPointer<QWidget>> _watchedAbove;
-    // Where each widget above stands on the window while shown, for when it
-    // is destroyed without being hidden first.
-    QHash<const QObject*, QRect> _aboveRects;
-    // The widgets stacked beneath, to be told apart as they are destroyed.
-    QList<const QObject*> _belowIds;
-    int _captures = 0;
-    bool _capturing = false;
-    bool _steadyBackdrop = false;
 };
 
 } // namespace tevilo

@@ -44,7 +44,6 @@ QSize GlowText::minimumSizeHint() const
 
 void GlowText::_renderGlow(qreal dpr)
 {
-    ++_renders;
     // The letters in the glow colour, at full size; their blur is kept small,
     // and the full-size image becomes the look, which the blur is enlarged
     // into and the white letters drawn over.

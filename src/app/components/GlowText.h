@@ -49,9 +49,6 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // For tests: how often the glow has been rendered and blurred.
-    int glowRenders() const { return _renders; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -71,7 +68,6 @@ private:
     // width, so they are drawn again when that changes, not blurred again.
     QImage _look;
     QPointF _lettersAt;
-    int _renders = 0;
 };
 
 } // namespace tevilo

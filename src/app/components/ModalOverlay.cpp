@@ -2,6 +2,7 @@
 
 #include "components/Animations.h"
 #include "components/FocusRing.h"
+#include "components/GlassContainer.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -102,6 +103,9 @@ ModalOverlay::ModalOverlay(QWidget* host, int animationMs)
     connect(_presence, &AnimatedValue::changed, this, [this] {
         layoutPanel();
         update();
+        // The barrier darkens what a glass panel in the layer blurs.
+        for (GlassContainer* glass : findChildren<GlassContainer*>())
+            glass->invalidateBackdrop();
     });
     connect(_presence, &AnimatedValue::finished, this, [this] {
         if (_closing)

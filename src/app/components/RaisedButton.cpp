@@ -54,37 +54,6 @@ QSize RaisedButton::minimumSizeHint() const
     return {64, sizeHint().height()};
 }
 
-const RaisedButton::Label& RaisedButton::_labelImage(const QRectF& box, QColor colour, qreal dpr)
-{
-    // One label per state: the button is disabled and enabled again around
-    // every import, and that frame should not lay the text out again.
-    Label& l = _labels[isEnabled() ? 0 : 1];
-    if (!l.image.isNull() && l.box == box && l.image.devicePixelRatio() == dpr && l.colour == colour && l.text == text())
-        return l;
-    // Only the label's own surroundings: the body is as wide as the screen.
-    // The margin holds the letters' overhang past their advances.
-    const QFontMetricsF fm(_style.font);
-    const QSizeF ink(fm.horizontalAdvance(text()), fm.height());
-    const double margin = std::ceil(fm.height() / 2);
-    const QRectF around = QRectF(box.center() - QPointF(ink.width(), ink.height()) / 2, ink)
-                              .adjusted(-margin, -margin, margin, margin) & box;
-    const QRect cell = around.toAlignedRect();
-    l.at = cell.topLeft();
-    l.box = box;
-    l.colour = colour;
-    l.text = text();
-    l.image = QImage((QSizeF(cell.size()) * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    l.image.setDevicePixelRatio(dpr);
-    l.image.fill(Qt::transparent);
-    QPainter p(&l.image);
-    // Laid out in the whole box, as it was drawn straight onto the button.
-    p.translate(-l.at);
-    p.setPen(colour);
-    p.setFont(_style.font);
-    p.drawText(box, Qt::AlignCenter, l.text);
-    return l;
-}
-
 void RaisedButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -123,9 +92,9 @@ void RaisedButton::paintEvent(QPaintEvent*)
     } else {
         paintBody(p);
     }
-    QColor fg = enabled ? _style.foreground : QColor::fromRgba(colors::disabledWhite);
-    const Label& label = _labelImage(r, fg, devicePixelRatioF());
-    p.drawImage(label.at, label.image);
+    p.setPen(enabled ? _style.foreground : QColor::fromRgba(colors::disabledWhite));
+    p.setFont(_style.font);
+    p.drawText(r, Qt::AlignCenter, text());
     if (enabled && showsFocusRing(this)) {
         // A dark line inside a light one: it reads on a bright fill and on
         // the dark ground around it.

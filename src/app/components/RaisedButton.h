@@ -9,8 +9,8 @@ namespace tevilo {
 
 // A raised button with a stadium shape and a soft shadow under it. Disabled,
 // it lies flat in a faint fill with a faint label and ignores presses. The
-// shadow with the body, and the label, are drawn once into images and copied
-// at every paint.
+// shadow with the body is drawn once into an image and copied at every
+// paint; the label is drawn as it is.
 class RaisedButton : public QAbstractButton
 {
     Q_OBJECT
@@ -45,23 +45,9 @@ protected:
 
 private:
     QRectF body() const;
-    // The label's surroundings, drawn in `colour` and placed at `at`.
-    struct Label
-    {
-        QImage image;
-        QPoint at;
-        QRectF box;
-        QColor colour;
-        QString text;
-    };
-    // The label of the present state in `colour` over the box it is centred
-    // in, at that pixel ratio.
-    const Label& _labelImage(const QRectF& box, QColor colour, qreal dpr);
-
     Style _style;
     QImage _raised; // the shadow with the body over it
     double _raisedElevation = -1.0;
-    Label _labels[2]; // enabled, disabled
     bool _hovered = false; // the pointer is over the pill
 };
 

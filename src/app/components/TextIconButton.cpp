@@ -48,31 +48,6 @@ QSize TextIconButton::sizeHint() const
     return {int(std::ceil(w)), kHeight};
 }
 
-const QImage& TextIconButton::_labelImage(QColor colour, qreal dpr)
-{
-    const QSize pixels = size() * dpr;
-    if (_label.size() == pixels && _label.devicePixelRatio() == dpr && _labelColour == colour && _labelText == text())
-        return _label;
-    _labelColour = colour;
-    _labelText = text();
-    _label = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    _label.setDevicePixelRatio(dpr);
-    _label.fill(Qt::transparent);
-    QPainter p(&_label);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(colour);
-    const double h = height();
-    double x = kPadStart;
-    if (_icon) {
-        p.setFont(_iconFont);
-        p.drawText(QRectF(x, 0, kIcon, h), Qt::AlignCenter, QString(QChar(_icon)));
-        x += kIcon + kGap;
-    }
-    p.setFont(_labelFont);
-    p.drawText(QRectF(x, 0, width() - x, h), Qt::AlignVCenter | Qt::AlignLeft, _labelText);
-    return _label;
-}
-
 QColor TextIconButton::_labelColourNow() const
 {
     QColor fg = _fg;
@@ -94,7 +69,16 @@ void TextIconButton::paintEvent(QPaintEvent*)
         path.addRoundedRect(r, r.height() / 2, r.height() / 2);
         p.fillPath(path, overlay);
     }
-    p.drawImage(QPointF(0, 0), _labelImage(_labelColourNow(), devicePixelRatioF()));
+    p.setPen(_labelColourNow());
+    const double h = height();
+    double x = kPadStart;
+    if (_icon) {
+        p.setFont(_iconFont);
+        p.drawText(QRectF(x, 0, kIcon, h), Qt::AlignCenter, QString(QChar(_icon)));
+        x += kIcon + kGap;
+    }
+    p.setFont(_labelFont);
+    p.drawText(QRectF(x, 0, width() - x, h), Qt::AlignVCenter | Qt::AlignLeft, text());
     if (showsFocusRing(this))
         paintFocusRing(p, r.adjusted(1, 1, -1, -1), (r.height() - 2) / 2);
 }

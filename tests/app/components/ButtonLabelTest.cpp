@@ -1,6 +1,6 @@
-// The buttons draw their labels once and copy them at every paint; whatever
-// a user can change afterwards must show. After each change, a button that
-// has already painted looks exactly like a new one made in that state.
+// Whatever a user can change on a button after its first paint must show:
+// after each change, a button that has already painted looks exactly like a
+// new one made in that state.
 #include "components/RaisedButton.h"
 #include "components/TextIconButton.h"
 #include "ControlTestSupport.h"

@@ -26,12 +26,10 @@ public:
         resize(this->picture.size());
     }
     QImage picture;
-    int paints = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        ++paints;
         QPainter(this).drawImage(0, 0, picture);
     }
 };
@@ -284,19 +282,19 @@ TEST(GlassContainer, SizeIsTheChildsPlusPadding)
     EXPECT_EQ(empty.sizeHint(), QSize(0, 0));
 }
 
+// The panel keeps its blurred backdrop between repaints; these check that
+// what it shows is what lies beneath it after each change that the panel
+// sees itself or that an owner tells it of.
 class GlassCache : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         parent = std::make_unique<Backdrop>(flat({400, 300}, kBackground));
-        below = new QWidget(parent.get());
-        below->setGeometry(0, 200, 400, 100);
         auto* label = new QLabel(QStringLiteral("child"));
         GlassContainer::Params p = params(Qt::black, CornerRadii::all(20), 10.0);
         p.child = label;
         p.padding = QMarginsF(20, 20, 20, 20);
-        child = label;
         panel = new GlassContainer(p, parent.get());
         panel->setGeometry(100, 100, 200, 120);
         parent->show();
@@ -304,8 +302,6 @@ protected:
         settle();
     }
 
-    // Lets every pending repaint happen, several rounds over, so that a
-    // repaint that asks for another shows up as a rising count.
     static void settle()
     {
         for (int i = 0; i < 10; ++i) {
@@ -314,107 +310,72 @@ protected:
         }
     }
 
-    int captures() const { return panel->captureCount(); }
+    // A pixel of the panel in its padding, away from the child, the
+    // hairline and the corners: the blur of a flat backdrop, tinted.
+    QRgb shown() const { return panel->grab().toImage().pixel(10, 60); }
+
+    // The backdrop turns to `c`, over the whole window.
+    void repaintBackdrop(QColor c)
+    {
+        parent->picture = flat(parent->size(), c);
+        parent->update();
+    }
 
     std::unique_ptr<Backdrop> parent;
-    QWidget* below = nullptr;
-    QWidget* child = nullptr;
     GlassContainer* panel = nullptr;
 };
 
-TEST_F(GlassCache, OwnAndChildRepaintsReuseTheBlur)
-{
-    ASSERT_GE(captures(), 1);
-    const int before = captures();
-    panel->update();
-    settle();
-    child->update();
-    settle();
-    EXPECT_EQ(captures(), before);
-}
-
-TEST_F(GlassCache, ChangesBeneathRecaptureOnceAndThenSettle)
+TEST_F(GlassCache, ShowsWhatLiesBeneathAfterEveryChangeItIsToldOfOrSees)
 {
     struct Step
     {
         const char* name;
         std::function<void()> change;
     };
+    const QColor red(220, 30, 20);
+    const QColor green(20, 200, 40);
     const Step steps[] = {
-        {"invalidateBackdrop", [&] { panel->invalidateBackdrop(); }},
-        {"parent repaints", [&] { parent->update(); }},
-        {"lower sibling repaints past the panel", [&] { below->update(); }},
-        {"lower sibling moves", [&] { below->move(0, 190); }},
-        {"lower sibling is destroyed", [&] { delete below; }},
-        {"panel moves", [&] { panel->move(100, 90); }},
-        {"panel resizes", [&] { panel->resize(220, 120); }},
-    };
-    for (const Step& s : steps) {
-        const int before = captures();
-        s.change();
-        settle();
-        EXPECT_GE(captures(), before + 1) << s.name;
-        const int after = captures();
-        settle();
-        EXPECT_EQ(captures(), after) << s.name << " keeps recapturing";
-    }
-}
-
-TEST_F(GlassCache, WhatComesAndGoesAboveThePanelIsNoChangeBeneathIt)
-{
-    // A loading veil over the whole window, as the start screen shows
-    // during an import: Qt repaints everything beneath it as it comes and
-    // goes, but nothing beneath has changed.
-    struct Step
-    {
-        const char* name;
-        std::function<void()> change;
-    };
-    QWidget* veil = nullptr;
-    const Step steps[] = {
-        {"a veil above is made and shown", [&] {
-             veil = new QWidget(parent.get());
-             veil->setGeometry(parent->rect());
-             veil->show();
+        {"the owner calls invalidateBackdrop()", [&] { panel->invalidateBackdrop(); }},
+        {"the owner names a change that reaches the panel's blur",
+         [&] { panel->invalidateBackdrop(QRegion(80, 80, 10, 10)); }},
+        {"the panel is shown again", [&] {
+             panel->hide();
+             panel->show();
          }},
-        {"the veil is hidden", [&] { veil->hide(); }},
-        {"the veil is shown again", [&] { veil->show(); }},
-        {"the veil moves, as a screen rises while it fades in", [&] { veil->move(0, 25); }},
-        {"the veil is resized", [&] { veil->resize(400, 260); }},
-        {"the veil is destroyed while shown", [&] { delete veil; }},
-        {"a plain object of the parent's goes", [&] { delete new QObject(parent.get()); }},
+        {"the panel moves", [&] { panel->move(100, 90); }},
+        {"the panel resizes", [&] { panel->resize(220, 120); }},
+        {"the window resizes", [&] {
+             parent->picture = flat({420, 300}, parent->picture.pixelColor(0, 0));
+             parent->resize(420, 300);
+         }},
     };
+    bool toRed = true;
     for (const Step& s : steps) {
-        const int before = captures();
+        const QColor c = toRed ? red : green;
+        toRed = !toRed;
+        repaintBackdrop(c);
+        settle();
         s.change();
         settle();
-        EXPECT_EQ(captures(), before) << s.name;
+        EXPECT_TRUE(near(shown(), over(c, panel->tintColor()), 2)) << s.name;
     }
-    // A real change beneath still counts once the veil has gone.
-    const int before = captures();
-    parent->update();
-    settle();
-    EXPECT_EQ(captures(), before + 1);
 }
 
-TEST_F(GlassCache, TwoPanelsInEachOthersBackdropDoNotWakeEachOther)
+TEST_F(GlassCache, AChangeNamedFarAwayLeavesTheLookAsItWas)
 {
-    auto* other = new GlassContainer(params(Qt::black, CornerRadii::all(20), 10.0), parent.get());
-    other->setGeometry(150, 20, 200, 100); // overlaps the first panel's margin
-    other->show();
+    // The panel blurs 3 sigma (30 px) around itself: a change named beyond
+    // that is no change to it, and it keeps what it captured.
+    const QRgb before = shown();
+    repaintBackdrop(QColor(220, 30, 20));
+    panel->invalidateBackdrop(QRegion(0, 0, 40, 40));
     settle();
-    ASSERT_LE(captures(), 4) << "the panels woke each other while settling";
-    const int a = captures();
-    const int b = other->captureCount();
-    parent->update();
+    EXPECT_EQ(shown(), before);
+    panel->invalidateBackdrop(QRegion(0, 0, 400, 40).united(QRect(310, 150, 10, 10)));
     settle();
-    settle();
-    EXPECT_GE(captures(), a + 1);
-    EXPECT_LE(captures(), a + 2);
-    EXPECT_LE(other->captureCount(), b + 2);
+    EXPECT_TRUE(near(shown(), over(QColor(220, 30, 20), panel->tintColor()), 2));
 }
 
-TEST_F(GlassCache, ASlideCapturesOnceAndEveryStepShowsWhatLiesBeneathIt)
+TEST_F(GlassCache, EveryStepOfASlideShowsWhatLiesBeneathIt)
 {
     // Bands across the slide's way, so that a crop taken from the wrong
     // place shows the wrong mix of colours.
@@ -444,14 +405,11 @@ TEST_F(GlassCache, ASlideCapturesOnceAndEveryStepShowsWhatLiesBeneathIt)
     // out and is called back.
     const int path[] = {110, 120, 130, 140, 150, 160, 170, 150, 130, 110};
     std::vector<QImage> steps;
-    const int before = captures();
     for (int y : path) {
         panel->move(100, y);
         settle();
         steps.push_back(panel->grab().toImage());
     }
-    settle();
-    EXPECT_EQ(captures(), before + 1);
 
     // Each step looks as a panel that captured just there does.
     for (size_t i = 0; i < steps.size(); ++i) {

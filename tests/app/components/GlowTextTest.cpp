@@ -30,12 +30,6 @@ GlowText::Params title()
 
 } // namespace
 
-TEST(GlowText, BlurRadiusMapsToSigma)
-{
-    EXPECT_NEAR(GlowText::sigmaForRadius(20.0), 12.047, 1e-3);
-    EXPECT_EQ(GlowText::sigmaForRadius(0.0), 0.0);
-}
-
 TEST(GlowText, WhiteLettersCentredInATealGlowThatFadesOut)
 {
     Black parent;
@@ -70,14 +64,19 @@ TEST(GlowText, WhiteLettersCentredInATealGlowThatFadesOut)
     EXPECT_EQ(shot.pixel(1, 1), 0xFF000000u);
 }
 
-TEST(GlowText, BlursTheGlowOnceForManyPaints)
+TEST(GlowText, ATitleResizedAfterItsFirstPaintLooksAsANewOneDoes)
 {
-    GlowText text(title());
-    text.resize(text.sizeHint());
-    text.grab();
-    text.resize(text.sizeHint() + QSize(100, 0));
-    text.grab();
-    EXPECT_EQ(text.glowRenders(), 1);
+    // Taller and wider: the glow and the letters stay centred.
+    Black painted, fresh;
+    for (Black* host : {&painted, &fresh})
+        host->resize(700, 260);
+    GlowText text(title(), &painted);
+    text.setGeometry(0, 0, 600, text.sizeHint().height());
+    painted.grab();
+    text.setGeometry(0, 0, 700, text.sizeHint().height() + 60);
+    GlowText reference(title(), &fresh);
+    reference.setGeometry(0, 0, 700, reference.sizeHint().height() + 60);
+    EXPECT_EQ(painted.grab().toImage(), fresh.grab().toImage());
 }
 
 TEST(GlowText, LettersFollowTheWidthBetweenPixels)
@@ -96,5 +95,4 @@ TEST(GlowText, LettersFollowTheWidthBetweenPixels)
     const QImage after = painted.grab().toImage();
     EXPECT_NE(after, before);
     EXPECT_EQ(after, fresh.grab().toImage());
-    EXPECT_EQ(text.glowRenders(), 1);
 }

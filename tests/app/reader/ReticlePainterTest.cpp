@@ -21,8 +21,9 @@ struct DrawnLine
     double width;
 };
 
-// Collects the lines a painter draws, with the pen each was drawn with, and
-// counts anything else: the guides are lines only.
+// Collects the lines a painter draws, with the pen each was drawn with (or,
+// for a one-pixel rectangle, the brush), and counts anything else: the
+// guides are lines only.
 class LineRecorder : public QPaintEngine
 {
 public:
@@ -36,11 +37,25 @@ public:
     {
         if (state.state() & DirtyPen)
             _pen = state.pen();
+        if (state.state() & DirtyBrush)
+            _brush = state.brush();
     }
     void drawLines(const QLineF* lines, int count) override
     {
         for (int i = 0; i < count; ++i)
             drawn.push_back({lines[i], _pen.color().rgba(), _pen.widthF()});
+    }
+    // A filled rectangle one pixel high is a line along its middle.
+    void drawRects(const QRectF* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            if (rects[i].height() != 1.0 || _pen.style() != Qt::NoPen) {
+                ++other;
+                continue;
+            }
+            const double y = rects[i].center().y();
+            drawn.push_back({QLineF(rects[i].left(), y, rects[i].right(), y), _brush.color().rgba(), 1.0});
+        }
     }
     void drawPath(const QPainterPath&) override { ++other; }
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++other; }
@@ -51,6 +66,7 @@ public:
 
 private:
     QPen _pen;
+    QBrush _brush;
 };
 
 class RecordingDevice : public QPaintDevice

@@ -76,22 +76,14 @@ protected:
 
 } // namespace
 
-// What the backdrop keeps between repaints: one row of the diagonal gradient
-// and the two translucent discs.
-//
-// Every row of a diagonal gradient is the first row moved along by the
-// height over the width of a pixel per row, so one row, long enough for the
-// last, is computed and the rows are copied out of it: a fifth of the time
-// of Qt's gradient, which works out every pixel. Qt's own pixels differ by one
-// level where a colour changes according to where a repaint starts; the
-// copied rows differ from them no more than that.
-//
-// The discs are drawn once into images of their part inside the screen:
-// rasterising an antialiased, translucent disc costs more than a quarter of
-// a millisecond, copying it a fiftieth.
+// What the backdrop keeps between repaints: the two translucent discs, drawn
+// once into images of their part inside the screen: rasterising an
+// antialiased, translucent disc costs more than a quarter of a millisecond,
+// copying it a fiftieth. The gradient beneath them is drawn as it is needed.
 class HomeScreen::Backdrop
 {
 public:
+    // The diagonal gradient from the top left to the bottom right of `r`.
     static QLinearGradient gradientOver(const QRectF& r)
     {
         QLinearGradient g(r.topLeft(), r.bottomRight());
@@ -99,28 +91,6 @@ public:
         g.setColorAt(0.5, QColor::fromRgba(HomeScreen::gradient[1]));
         g.setColorAt(1.0, QColor::fromRgba(HomeScreen::gradient[2]));
         return g;
-    }
-
-    // The gradient from the top left to the bottom right of a screen of
-    // `size`, over `dirty`; the painter's clip holds it to what is dirty.
-    void paintGradient(QPainter& p, const QRect& dirty, QSize size, qreal dpr)
-    {
-        const QSize pixels = (QSizeF(size) * dpr).toSize();
-        if (pixels.isEmpty())
-            return;
-        const double slope = double(pixels.height()) / pixels.width();
-        if (_rowFor != pixels) {
-            _row = QImage(pixels.width() + int(std::ceil(pixels.height() * slope)) + 1, 1, QImage::Format_ARGB32_Premultiplied);
-            QPainter rp(&_row);
-            rp.fillRect(_row.rect(), gradientOver(QRectF(QPointF(0, 0), QSizeF(pixels))));
-            _rowFor = pixels;
-        }
-        const QRect rows = QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr).toAlignedRect() & QRect(QPoint(0, 0), pixels);
-        p.save();
-        p.setWorldTransform(QTransform::fromScale(1.0 / dpr, 1.0 / dpr)); // in the screen's own pixels
-        for (int y = rows.top(); y <= rows.bottom(); ++y)
-            p.drawImage(QPoint(rows.left(), y), _row, QRect(rows.left() + qRound(y * slope), 0, rows.width(), 1));
-        p.restore();
     }
 
     // Where disc `i` lies on a screen of `size`, and the part of it inside.
@@ -163,8 +133,6 @@ private:
         d.colour = colour;
     }
 
-    QImage _row;
-    QSize _rowFor;
     std::array<Disc, 2> _discs;
 };
 
@@ -594,7 +562,7 @@ void HomeScreen::paintEvent(QPaintEvent* event)
     p.setClipRegion(event->region());
     Backdrop* backdrop = _backdrop.get();
     const qreal dpr = devicePixelRatioF();
-    backdrop->paintGradient(p, event->rect(), size(), dpr);
+    p.fillRect(event->rect(), Backdrop::gradientOver(rect()));
     const std::array<QColor, 2> colours = discColours();
     for (int i = 0; i < 2; ++i) {
         const auto [shape, visible] = Backdrop::discOn(i, size());

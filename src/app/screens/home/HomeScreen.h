@@ -145,7 +145,7 @@ private:
     QString _bookAsset; // the default text, until its load begins on the first show
     QFuture<std::optional<QString>> _bookLoad; // waited for as the screen goes
     std::chrono::milliseconds _extractionPause;
-    // The gradient's row and the discs, kept between repaints.
+    // The discs, kept between repaints.
     class Backdrop;
     std::unique_ptr<Backdrop> _backdrop;
 };

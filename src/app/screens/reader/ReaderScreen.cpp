@@ -28,6 +28,19 @@ using namespace readerstyle;
 namespace {
 // A press and release this close together is a tap, not a drag.
 constexpr int kTapSlop = 18;
+
+// The glass panels over the reader (the bottom panel, a sheet's) blur what
+// the reader paints beneath them: whatever it repaints, it tells them of.
+void backdropChanged(QWidget* screen, const QRegion& changed)
+{
+    if (changed.isEmpty())
+        return;
+    const QRegion onWindow = changed.translated(screen->mapTo(screen->window(), QPoint(0, 0)));
+    for (GlassContainer* glass : screen->findChildren<GlassContainer*>()) {
+        if (glass->isVisible())
+            glass->invalidateBackdrop(onWindow);
+    }
+}
 } // namespace
 
 ReaderScreen::ReaderScreen(const QString& text, QWidget* parent)
@@ -52,8 +65,12 @@ ReaderScreen::ReaderScreen(const QString& text, ClockFactory clocks, QWidget* pa
     _close = new CloseButton(this);
     connect(_close, &QAbstractButton::clicked, this, [this] { _state->dismissControlsAndPlay(); });
 
-    connect(_guideOpacity, &AnimatedValue::changed, this, [this] { update(guideRect()); });
+    connect(_guideOpacity, &AnimatedValue::changed, this, [this] {
+        update(guideRect());
+        backdropChanged(this, guideRect());
+    });
     connect(_closeOpacity, &AnimatedValue::changed, _close, &CloseButton::setOpacity);
+    connect(_closeOpacity, &AnimatedValue::changed, this, [this] { backdropChanged(this, _close->geometry()); });
     connect(_panelShown, &AnimatedValue::changed, this, [this] { placePanels(); });
 
     _state->setRebuild([this] { rebuild(); });
@@ -162,7 +179,9 @@ void ReaderScreen::placePanels()
         _side->setVisible(shown > 0.0);
         // the shadow to the panel's left is painted by the screen
         const int reach = int(std::ceil(_sideShadow.reach())) + 1;
-        update(old.adjusted(-reach, 0, 0, 0) | _side->geometry().adjusted(-reach, 0, 0, 0));
+        const QRect shadow = old.adjusted(-reach, 0, 0, 0) | _side->geometry().adjusted(-reach, 0, 0, 0);
+        update(shadow);
+        backdropChanged(this, shadow);
     }
     if (_bottom) {
         const int h = int(std::lround(_portraitControlsHeight()));
@@ -227,14 +246,21 @@ void ReaderScreen::rebuild()
     if (!_built)
         return;
     const ReaderScreenState& s = *_state;
+    QRegion changed; // what is repainted, for the glass panels over it
 
+    const QString wordBefore = _word->word();
+    const WordStyle styleBefore = _word->style();
+    const QRect paintedBefore = _word->paintedRect();
     _word->setWord(s.currentWord(), WordStyle::fromState(s));
+    if (_word->word() != wordBefore || !(_word->style() == styleBefore))
+        changed += paintedBefore | _word->paintedRect();
 
     // The bar repaints when it grows or shrinks, and when the highlight
     // colour it is drawn in changes (a colour picked while paused shows at once).
     const double progress = s.progress();
     if (progress != _shownProgress || s.highlightColor() != _shownHighlight) {
         update(progressRect(std::max(progress, _shownProgress)));
+        changed += progressRect(std::max(progress, _shownProgress));
         _shownProgress = progress;
         _shownHighlight = s.highlightColor();
     }
@@ -242,10 +268,13 @@ void ReaderScreen::rebuild()
     const ReticlePainter next(QColor::fromRgba(reticleColor), _wide || s.controlsVisible(), 0.5);
     if (next.shouldRepaint(_reticle) || s.fontSize() != _shownFontSize) {
         // Both what was drawn and what will be.
-        update(guideRect(_shownFontSize, _reticle).united(guideRect(s.fontSize(), next)));
+        const QRect guides = guideRect(_shownFontSize, _reticle).united(guideRect(s.fontSize(), next));
+        update(guides);
+        changed += guides;
         _reticle = next;
         _shownFontSize = s.fontSize();
     }
+    backdropChanged(this, changed);
     _guideOpacity->animateTo(s.showGuides() ? 1.0 : 0.0);
     _closeOpacity->animateTo(s.controlsVisible() ? 1.0 : 0.0);
     _panelShown->animateTo(s.controlsVisible() ? 1.0 : 0.0);

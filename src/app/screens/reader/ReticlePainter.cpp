@@ -1,6 +1,7 @@
 #include "screens/reader/ReticlePainter.h"
 
 #include <QLineF>
+#include <QRectF>
 #include <QPainter>
 #include <QPen>
 
@@ -24,8 +25,11 @@ void ReticlePainter::paint(QPainter& canvas, QSizeF size) const
     const double xf = w * focusX;
 
     canvas.save();
+    // The centre line is a rectangle one pixel high, the same pixels as a
+    // one-pixel line: Qt draws such a line pixel by pixel and hands a long
+    // one to its thread pool in pieces, which woke two threads at every word.
+    canvas.fillRect(QRectF(0.0, y0 - 0.5, w, 1.0), color);
     canvas.setPen(QPen(color, 1.0));
-    canvas.drawLine(QLineF(0.0, y0, w, y0));
     canvas.drawLine(QLineF(xf, y0 - focusHalfLength, xf, y0 + focusHalfLength));
     if (showTicks) {
         // The ticks' alpha replaces the colour's own, so they show the same
