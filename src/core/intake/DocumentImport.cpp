@@ -5,11 +5,11 @@
 #include "intake/FileSniffer.h"
 #include "intake/FutureResult.h"
 #include "intake/IntakeError.h"
-#include "intake/IntakePool.h"
+#include "workers/WorkerPool.h"
 #include "intake/PdfText.h"
 #include "intake/TextContent.h"
 #include "intake/Utf8Decoder.h"
-#include "text/FreedMemory.h"
+#include "FreedMemory.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -39,11 +39,10 @@ QString leftWhole(const QString& text, qsizetype length)
     return text.left(length);
 }
 
-ImportResult finished(ImportResult::Outcome outcome, QString text, QString notice)
+ImportResult finished(ImportResult::Outcome outcome, QString notice)
 {
     ImportResult result;
     result.outcome = outcome;
-    result.text = std::move(text);
     result.notice = std::move(notice);
     return result;
 }
@@ -97,7 +96,7 @@ public:
         // Direct: the pool sends it from its destructor, just before it
         // waits for its workers.
         connect(
-            IntakePool::instance(), &IntakePool::ending, this, [this] { _stop = true; }, Qt::DirectConnection);
+            WorkerPool::instance(), &WorkerPool::ending, this, [this] { _stop = true; }, Qt::DirectConnection);
     }
 
     ~ImportRun() override
@@ -120,7 +119,7 @@ public:
             return;
         }
         if (exceedsSizeLimit(_file)) {
-            end(finished(Outcome::refused, QString(), fileTooLargeNotice()));
+            end(finished(Outcome::refused, fileTooLargeNotice()));
             return;
         }
         watch(_sniffFileType(_file, &_stop), [this](SniffedFileType kind) { sniffed(kind); });
@@ -133,7 +132,7 @@ private:
     {
         _kind = kind;
         if (kind == SniffedFileType::unknown) {
-            end(finished(Outcome::refused, QString(), unsupportedFileNotice()));
+            end(finished(Outcome::refused, unsupportedFileNotice()));
             return;
         }
         if (_pause.count() <= 0)
@@ -147,7 +146,7 @@ private:
     void extract()
     {
         _promise.start();
-        watch(QtConcurrent::run(IntakePool::threads(),
+        watch(QtConcurrent::run(WorkerPool::threads(),
                                 [source = _source, file = _file, kind = _kind, stop = &_stop] {
                                     return source == Source::standardInput ? _importStandardInputInWorker(stop)
                                                                            : _importInWorker(file, kind, stop);
@@ -173,8 +172,7 @@ private:
             try {
                 result = takeResult(watcher->future());
             } catch (...) {
-                end(finished(Outcome::failed, QString(),
-                             readErrorNotice(failureDescription(std::current_exception()))));
+                end(finished(Outcome::failed, readErrorNotice(failureDescription(std::current_exception()))));
                 return;
             }
             next(std::move(result));
@@ -276,8 +274,7 @@ std::optional<ImportResult> workedOut(const StopFlag* stop, Work work)
     } catch (...) {
         if (stopRequested(stop))
             return std::nullopt;
-        return finished(ImportResult::Outcome::failed, QString(),
-                        readErrorNotice(failureDescription(std::current_exception())));
+        return finished(ImportResult::Outcome::failed, readErrorNotice(failureDescription(std::current_exception())));
     }
 }
 
@@ -285,8 +282,7 @@ ImportResult loaded(QString text)
 {
     ImportResult result;
     result.outcome = ImportResult::Outcome::loaded;
-    result.content = loadImportedText(text);
-    result.text = std::move(text);
+    result.content = loadImportedText(std::move(text));
     return result;
 }
 
@@ -302,7 +298,7 @@ std::optional<ImportResult> _importStandardInputInWorker(const StopFlag* stop)
     return workedOut(stop, [stop] {
         const QByteArray bytes = readStandardInput(stop);
         if (bytes.size() > kImportSizeLimit)
-            return finished(ImportResult::Outcome::refused, QString(), fileTooLargeNotice());
+            return finished(ImportResult::Outcome::refused, fileTooLargeNotice());
         return loaded(decodeUtf8(bytes, stop));
     });
 }

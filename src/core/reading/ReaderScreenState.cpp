@@ -1,7 +1,5 @@
 #include "reading/ReaderScreenState.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <algorithm>
 #include <cmath>
 
@@ -21,11 +19,6 @@ ReaderScreenState::ReaderScreenState(QString text_, ClockFactory clocks)
 ReaderScreenState::~ReaderScreenState()
 {
     dispose();
-    // The worker splitting the rest of the text is the state's own: told to
-    // stop, it ends within a stretch of the text, before the state does.
-    _stopSplitting = true;
-    if (_wholeWords.isValid())
-        _wholeWords.waitForFinished();
 }
 
 int ReaderScreenState::intervalMs(double wpm)
@@ -54,7 +47,7 @@ void ReaderScreenState::_processInputText()
 {
     _words = WordList::splitHead(text, kHeadUnits);
     if (!_words.isComplete())
-        _wholeWords = QtConcurrent::run([head = _words, stop = &_stopSplitting] { return head.completed(stop); });
+        _split.start([head = _words](const StopFlag* stop) { return head.completed(stop); });
 }
 
 void ReaderScreenState::_completeWords() const
@@ -62,8 +55,8 @@ void ReaderScreenState::_completeWords() const
     if (_words.isComplete())
         return;
     // Waits for the worker, or runs its task here if it has not started.
-    _words = _wholeWords.takeResult();
-    _wholeWords = QFuture<WordList>();
+    _words = _split.future().takeResult();
+    _split.future() = QFuture<WordList>();
 }
 
 const WordList& ReaderScreenState::words() const
@@ -74,7 +67,7 @@ const WordList& ReaderScreenState::words() const
 
 bool ReaderScreenState::wordsComplete() const
 {
-    if (!_words.isComplete() && _wholeWords.isFinished())
+    if (!_words.isComplete() && _split.future().isFinished())
         _completeWords();
     return _words.isComplete();
 }

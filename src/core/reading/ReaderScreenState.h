@@ -3,8 +3,8 @@
 #include "reading/HighlightPresets.h"
 #include "reading/PlaybackClock.h"
 #include "text/WordList.h"
+#include "workers/OwnedWorker.h"
 
-#include <QFuture>
 #include <QtGlobal>
 #include <QString>
 #include <QStringList>
@@ -135,10 +135,11 @@ private:
         QStringLiteral("Montserrat"), QStringLiteral("Playfair Display"), QStringLiteral("Lato"),
         QStringLiteral("Oswald")};
     // The list so far and the worker making the whole of it; taking its
-    // result changes nothing that the record's readers can see.
+    // result changes nothing that the record's readers can see. The worker
+    // is the state's own: told to stop as the state goes, it ends within a
+    // stretch of the text, before the state does.
     mutable WordList _words;
-    mutable QFuture<WordList> _wholeWords;
-    StopFlag _stopSplitting{false};
+    mutable OwnedWorker<WordList> _split;
     qint64 _currentIndex = 0;
     bool _isPlaying = false;
     bool _controlsVisible = false;
