@@ -79,7 +79,7 @@ QString extractedText(const PickedFile& file, SniffedFileType kind, const StopFl
 // flag. Its destruction sets the flag and waits for the worker in hand,
 // which then ends at its next page, chapter or stretch of text: no worker
 // outlives its run, and none is left behind for the application's end to
-// wait on. The intake's pool going first (the application ends while the run
+// wait on. The worker pool going first (the application ends while the run
 // is still owned) sets the flag as well.
 class ImportRun : public QObject
 {

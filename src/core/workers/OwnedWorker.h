@@ -35,7 +35,8 @@ public:
         // waits for its workers.
         _ending = QObject::connect(pool, &WorkerPool::ending, pool, [stop = &_stop] { *stop = true; },
                                    Qt::DirectConnection);
-        _future = QtConcurrent::run(pool, [work = std::move(work), stop = &_stop] { return work(stop); });
+        _future = QtConcurrent::run(WorkerPool::threads(),
+                                    [work = std::move(work), stop = &_stop] { return work(stop); });
     }
 
     // The work's future. Taking its result waits for the work, or runs it
