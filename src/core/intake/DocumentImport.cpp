@@ -5,7 +5,7 @@
 #include "intake/FileSniffer.h"
 #include "intake/FutureResult.h"
 #include "intake/IntakeError.h"
-#include "workers/WorkerPool.h"
+#include "workers/WorkerOwner.h"
 #include "intake/PdfText.h"
 #include "intake/TextContent.h"
 #include "intake/Utf8Decoder.h"
@@ -93,20 +93,6 @@ public:
         , _file(std::move(file))
         , _pause(pause)
     {
-        // Direct: the pool sends it from its destructor, just before it
-        // waits for its workers.
-        connect(
-            WorkerPool::instance(), &WorkerPool::ending, this, [this] { _stop = true; }, Qt::DirectConnection);
-    }
-
-    ~ImportRun() override
-    {
-        _stop = true;
-        try {
-            _worker.waitForFinished();
-        } catch (...) {
-            // A failure no one is waiting for any more.
-        }
     }
 
     QFuture<ImportResult> future() { return _promise.future(); }
@@ -122,7 +108,7 @@ public:
             end(finished(Outcome::refused, fileTooLargeNotice()));
             return;
         }
-        watch(_sniffFileType(_file, &_stop), [this](SniffedFileType kind) { sniffed(kind); });
+        watch(_sniffFileType(_file, _workers.stop()), [this](SniffedFileType kind) { sniffed(kind); });
     }
 
 private:
@@ -146,11 +132,10 @@ private:
     void extract()
     {
         _promise.start();
-        watch(QtConcurrent::run(WorkerPool::threads(),
-                                [source = _source, file = _file, kind = _kind, stop = &_stop] {
-                                    return source == Source::standardInput ? _importStandardInputInWorker(stop)
-                                                                           : _importInWorker(file, kind, stop);
-                                }),
+        watch(_workers.run([source = _source, file = _file, kind = _kind](const StopFlag* stop) {
+                  return source == Source::standardInput ? _importStandardInputInWorker(stop)
+                                                         : _importInWorker(file, kind, stop);
+              }),
               [this](std::optional<ImportResult> result) {
                   if (result)
                       end(std::move(*result));
@@ -164,7 +149,7 @@ private:
     template <typename T, typename Next>
     void watch(QFuture<T> future, Next next)
     {
-        _worker = QFuture<void>(future);
+        _workers.hold(QFuture<void>(future));
         auto* watcher = new QFutureWatcher<T>(this);
         connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, next = std::move(next)] {
             watcher->deleteLater();
@@ -197,10 +182,10 @@ private:
     SniffedFileType _kind = SniffedFileType::unknown;
     // Dropped unfinished (the owner went first), it cancels the future.
     QPromise<ImportResult> _promise;
-    // Set once, for good, when the run's work is no longer wanted.
-    StopFlag _stop{false};
-    // The worker in hand (the sniffing, then the extraction).
-    QFuture<void> _worker;
+    // The worker in hand (the sniffing, then the extraction) and its stop
+    // flag; the last member, so that the run's destruction stops the worker
+    // and waits for it first.
+    WorkerOwner _workers;
 };
 
 } // namespace

@@ -47,7 +47,7 @@ void ReaderScreenState::_processInputText()
 {
     _words = WordList::splitHead(text, kHeadUnits);
     if (!_words.isComplete())
-        _split.start([head = _words](const StopFlag* stop) { return head.completed(stop); });
+        _wholeWords = _splitting.run([head = _words](const StopFlag* stop) { return head.completed(stop); });
 }
 
 void ReaderScreenState::_completeWords() const
@@ -55,8 +55,8 @@ void ReaderScreenState::_completeWords() const
     if (_words.isComplete())
         return;
     // Waits for the worker, or runs its task here if it has not started.
-    _words = _split.future().takeResult();
-    _split.future() = QFuture<WordList>();
+    _words = _wholeWords.takeResult();
+    _wholeWords = QFuture<WordList>();
 }
 
 const WordList& ReaderScreenState::words() const
@@ -67,7 +67,7 @@ const WordList& ReaderScreenState::words() const
 
 bool ReaderScreenState::wordsComplete() const
 {
-    if (!_words.isComplete() && _split.future().isFinished())
+    if (!_words.isComplete() && _wholeWords.isFinished())
         _completeWords();
     return _words.isComplete();
 }

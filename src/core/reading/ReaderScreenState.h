@@ -3,8 +3,9 @@
 #include "reading/HighlightPresets.h"
 #include "reading/PlaybackClock.h"
 #include "text/WordList.h"
-#include "workers/OwnedWorker.h"
+#include "workers/WorkerOwner.h"
 
+#include <QFuture>
 #include <QtGlobal>
 #include <QString>
 #include <QStringList>
@@ -135,11 +136,9 @@ private:
         QStringLiteral("Montserrat"), QStringLiteral("Playfair Display"), QStringLiteral("Lato"),
         QStringLiteral("Oswald")};
     // The list so far and the worker making the whole of it; taking its
-    // result changes nothing that the record's readers can see. The worker
-    // is the state's own: told to stop as the state goes, it ends within a
-    // stretch of the text, before the state does.
+    // result changes nothing that the record's readers can see.
     mutable WordList _words;
-    mutable OwnedWorker<WordList> _split;
+    mutable QFuture<WordList> _wholeWords;
     qint64 _currentIndex = 0;
     bool _isPlaying = false;
     bool _controlsVisible = false;
@@ -149,6 +148,9 @@ private:
     ClockFactory _clocks;
     std::function<void()> _rebuild;
     bool _disposed = false;
+    // The split's owner, the last member: told to stop as the state goes,
+    // the split ends within a stretch of the text, before the state does.
+    WorkerOwner _splitting;
 };
 
 } // namespace tevilo

@@ -10,7 +10,7 @@ namespace tevilo {
 // one, whose threads Qt's raster engine also hands its large fills to and
 // waits for, so that no worker holds up a frame.
 //
-// The rules every worker keeps (OwnedWorker writes them once): the worker has
+// The rules every worker keeps (WorkerOwner writes them once): the worker has
 // one owner, which holds its stop flag; the worker looks at the flag between
 // pages, chapters and stretches of text; the owner, as it goes, sets the flag
 // and waits for the worker. The pool belongs to the application object: made
