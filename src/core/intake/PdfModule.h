@@ -16,8 +16,9 @@ namespace tevilo {
 // *text to the failure's description and returns false. It never throws.
 // With `enough` at 0 or more it may stop once it has more than that many
 // characters: the text is then that of the document's first pages, whole.
-// `stop`, when not null, is looked at before every page: once it is set no
-// further page is read, and the call returns false at once.
+// `stop`, when not null, is looked at before every page by each thread that
+// reads pages: once it is set they read no further page, and the call
+// returns false at once.
 using PdfTextFunction = bool (*)(const QByteArray* bytes, qsizetype enough, const StopFlag* stop, QString* text);
 inline constexpr char pdfTextEntryPoint[] = "tevilo_pdf_text";
 

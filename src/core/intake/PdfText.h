@@ -14,8 +14,8 @@ QString pdfErrorText(const QString& description);
 // The worker's side of a PDF import: each page's plain reading-order text,
 // ended by a form feed, exactly as pdftotext prints it by default, otherwise
 // unchanged, or "Error extracting PDF: ...". A document without a text layer
-// gives the empty text. Pages are read in order on the calling thread.
-// Never throws.
+// gives the empty text. Long documents are split between two threads, each
+// with a document of its own. Never throws.
 // The reader is the PDF module in Tevilo's library folders, loaded on the
 // first call; when it cannot be loaded the result is "Error extracting PDF: "
 // and where it was looked for. With `enough` at 0 or more the pages after
