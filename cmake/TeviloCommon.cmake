@@ -1,6 +1,8 @@
 # One target carries the language level, the warnings and Qt's strictness
-# defines; every Tevilo target links it.
+# defines, and the headers of src/common that every layer may use (the stop
+# flag, the freed-memory helper); every Tevilo target links it.
 add_library(tevilo_common INTERFACE)
+target_include_directories(tevilo_common INTERFACE ${CMAKE_SOURCE_DIR}/src/common)
 target_compile_features(tevilo_common INTERFACE cxx_std_20)
 target_compile_options(tevilo_common INTERFACE -Wall -Wextra -Wpedantic)
 target_compile_definitions(tevilo_common INTERFACE

@@ -21,10 +21,10 @@ set(TEVILO_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/tevilo)
 file(RELATIVE_PATH TEVILO_BIN_TO_PKGLIB
   ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/tevilo)
 
-# The folders where the engine looks for App and the intake for the PDF
-# reader (src/common/LibraryFolders.h), for the targets that look.
+# The folders where the engine looks for App and the intake for the reader
+# modules (src/common/LibraryFolders.h, which tevilo_common's include root
+# reaches), for the targets that look.
 add_library(tevilo_library_folders INTERFACE)
-target_include_directories(tevilo_library_folders INTERFACE ${CMAKE_SOURCE_DIR}/src/common)
 target_compile_definitions(tevilo_library_folders INTERFACE
   TEVILO_PKGLIB_FROM_BIN="${TEVILO_BIN_TO_PKGLIB}"
   TEVILO_LIBRARY_SOVERSION="${PROJECT_VERSION_MAJOR}")

@@ -1,9 +1,7 @@
 #include "Navigator.h"
 
 #include "components/Animations.h"
-#include "text/FreedMemory.h"
 
-#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QResizeEvent>
 
@@ -85,7 +83,6 @@ void Navigator::push(QWidget* screen)
         if (under)
             under->hide();
         anim->deleteLater();
-        returnFreedMemory();
     });
     screen->setFocus();
     anim->animateTo(1.0);
@@ -94,7 +91,6 @@ void Navigator::push(QWidget* screen)
         if (under)
             under->hide();
         anim->deleteLater();
-        returnFreedMemory();
     }
     Q_EMIT stackChanged();
 }
@@ -130,8 +126,6 @@ void Navigator::remove(QWidget* screen)
     connect(anim, &AnimatedValue::finished, screen, [screen] {
         screen->hide();
         screen->deleteLater();
-        // Once the screen is gone, after this turn of the event loop.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &returnFreedMemory, Qt::QueuedConnection);
     });
     // Input goes to the screen below at once.
     screen->setAttribute(Qt::WA_TransparentForMouseEvents);

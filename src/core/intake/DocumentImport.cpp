@@ -5,11 +5,11 @@
 #include "intake/FileSniffer.h"
 #include "intake/FutureResult.h"
 #include "intake/IntakeError.h"
-#include "intake/IntakePool.h"
+#include "workers/WorkerOwner.h"
 #include "intake/PdfText.h"
 #include "intake/TextContent.h"
 #include "intake/Utf8Decoder.h"
-#include "text/FreedMemory.h"
+#include "FreedMemory.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -39,11 +39,10 @@ QString leftWhole(const QString& text, qsizetype length)
     return text.left(length);
 }
 
-ImportResult finished(ImportResult::Outcome outcome, QString text, QString notice)
+ImportResult finished(ImportResult::Outcome outcome, QString notice)
 {
     ImportResult result;
     result.outcome = outcome;
-    result.text = std::move(text);
     result.notice = std::move(notice);
     return result;
 }
@@ -80,7 +79,7 @@ QString extractedText(const PickedFile& file, SniffedFileType kind, const StopFl
 // flag. Its destruction sets the flag and waits for the worker in hand,
 // which then ends at its next page, chapter or stretch of text: no worker
 // outlives its run, and none is left behind for the application's end to
-// wait on. The intake's pool going first (the application ends while the run
+// wait on. The worker pool going first (the application ends while the run
 // is still owned) sets the flag as well.
 class ImportRun : public QObject
 {
@@ -94,20 +93,6 @@ public:
         , _file(std::move(file))
         , _pause(pause)
     {
-        // Direct: the pool sends it from its destructor, just before it
-        // waits for its workers.
-        connect(
-            IntakePool::instance(), &IntakePool::ending, this, [this] { _stop = true; }, Qt::DirectConnection);
-    }
-
-    ~ImportRun() override
-    {
-        _stop = true;
-        try {
-            _worker.waitForFinished();
-        } catch (...) {
-            // A failure no one is waiting for any more.
-        }
     }
 
     QFuture<ImportResult> future() { return _promise.future(); }
@@ -120,10 +105,10 @@ public:
             return;
         }
         if (exceedsSizeLimit(_file)) {
-            end(finished(Outcome::refused, QString(), fileTooLargeNotice()));
+            end(finished(Outcome::refused, fileTooLargeNotice()));
             return;
         }
-        watch(_sniffFileType(_file, &_stop), [this](SniffedFileType kind) { sniffed(kind); });
+        watch(_sniffFileType(_file, _workers.stop()), [this](SniffedFileType kind) { sniffed(kind); });
     }
 
 private:
@@ -133,7 +118,7 @@ private:
     {
         _kind = kind;
         if (kind == SniffedFileType::unknown) {
-            end(finished(Outcome::refused, QString(), unsupportedFileNotice()));
+            end(finished(Outcome::refused, unsupportedFileNotice()));
             return;
         }
         if (_pause.count() <= 0)
@@ -147,11 +132,10 @@ private:
     void extract()
     {
         _promise.start();
-        watch(QtConcurrent::run(IntakePool::threads(),
-                                [source = _source, file = _file, kind = _kind, stop = &_stop] {
-                                    return source == Source::standardInput ? _importStandardInputInWorker(stop)
-                                                                           : _importInWorker(file, kind, stop);
-                                }),
+        watch(_workers.run([source = _source, file = _file, kind = _kind](const StopFlag* stop) {
+                  return source == Source::standardInput ? _importStandardInputInWorker(stop)
+                                                         : _importInWorker(file, kind, stop);
+              }),
               [this](std::optional<ImportResult> result) {
                   if (result)
                       end(std::move(*result));
@@ -165,7 +149,7 @@ private:
     template <typename T, typename Next>
     void watch(QFuture<T> future, Next next)
     {
-        _worker = QFuture<void>(future);
+        _workers.hold(QFuture<void>(future));
         auto* watcher = new QFutureWatcher<T>(this);
         connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, next = std::move(next)] {
             watcher->deleteLater();
@@ -173,8 +157,7 @@ private:
             try {
                 result = takeResult(watcher->future());
             } catch (...) {
-                end(finished(Outcome::failed, QString(),
-                             readErrorNotice(failureDescription(std::current_exception()))));
+                end(finished(Outcome::failed, readErrorNotice(failureDescription(std::current_exception()))));
                 return;
             }
             next(std::move(result));
@@ -199,10 +182,10 @@ private:
     SniffedFileType _kind = SniffedFileType::unknown;
     // Dropped unfinished (the owner went first), it cancels the future.
     QPromise<ImportResult> _promise;
-    // Set once, for good, when the run's work is no longer wanted.
-    StopFlag _stop{false};
-    // The worker in hand (the sniffing, then the extraction).
-    QFuture<void> _worker;
+    // The worker in hand (the sniffing, then the extraction) and its stop
+    // flag; the last member, so that the run's destruction stops the worker
+    // and waits for it first.
+    WorkerOwner _workers;
 };
 
 } // namespace
@@ -276,8 +259,7 @@ std::optional<ImportResult> workedOut(const StopFlag* stop, Work work)
     } catch (...) {
         if (stopRequested(stop))
             return std::nullopt;
-        return finished(ImportResult::Outcome::failed, QString(),
-                        readErrorNotice(failureDescription(std::current_exception())));
+        return finished(ImportResult::Outcome::failed, readErrorNotice(failureDescription(std::current_exception())));
     }
 }
 
@@ -285,8 +267,7 @@ ImportResult loaded(QString text)
 {
     ImportResult result;
     result.outcome = ImportResult::Outcome::loaded;
-    result.content = loadImportedText(text);
-    result.text = std::move(text);
+    result.content = loadImportedText(std::move(text));
     return result;
 }
 
@@ -302,7 +283,7 @@ std::optional<ImportResult> _importStandardInputInWorker(const StopFlag* stop)
     return workedOut(stop, [stop] {
         const QByteArray bytes = readStandardInput(stop);
         if (bytes.size() > kImportSizeLimit)
-            return finished(ImportResult::Outcome::refused, QString(), fileTooLargeNotice());
+            return finished(ImportResult::Outcome::refused, fileTooLargeNotice());
         return loaded(decodeUtf8(bytes, stop));
     });
 }

@@ -3,7 +3,7 @@
 #include "intake/FileReading.h"
 #include "intake/PickedFile.h"
 #include "intake/SniffedFileType.h"
-#include "intake/StopFlag.h"
+#include "StopFlag.h"
 
 #include <QFuture>
 #include <QObject>
@@ -42,20 +42,19 @@ struct LoadedContent {
 };
 LoadedContent loadImportedText(QString text);
 
-// How an import ended. `loaded`: `text` is the extracted text (or one of the
-// extraction's error texts) and `content` is loadImportedText(text), worked
-// out on the worker so that the UI thread only shows it. Otherwise `notice`
-// is what the start screen shows, and nothing else changes.
+// How an import ended. `loaded`: `content` is loadImportedText of the
+// extracted text (or of one of the extraction's error texts), worked out on
+// the worker so that the UI thread only shows it. Otherwise `notice` is what
+// the start screen shows, and nothing else changes.
 struct ImportResult {
     enum class Outcome { loaded, refused, failed };
     Outcome outcome = Outcome::failed;
-    QString text;
     QString notice;
     LoadedContent content;
 };
 
 // An import's work after the pause, all of it in one call on one of the
-// intake's workers (IntakePool): the picked file read and its text extracted
+// intake's workers (WorkerPool): the picked file read and its text extracted
 // by its sniffed kind (a TXT or MD file decoded, a PDF's pages up to a little
 // past the cap, an EPUB's chapters), then capped and previewed. A file that
 // cannot be read gives the `failed` result with the reading-error notice; an

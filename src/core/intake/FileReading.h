@@ -1,7 +1,7 @@
 #pragma once
 
 #include "intake/PickedFile.h"
-#include "intake/StopFlag.h"
+#include "StopFlag.h"
 
 #include <QByteArray>
 #include <QString>

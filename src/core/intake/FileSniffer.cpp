@@ -2,7 +2,7 @@
 
 #include "intake/FileReading.h"
 #include "intake/IntakeError.h"
-#include "intake/IntakePool.h"
+#include "workers/WorkerPool.h"
 
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
@@ -40,19 +40,11 @@ std::optional<QByteArray> readSample(const QString& path, Cancelled cancelled)
 
 } // namespace
 
-QFuture<QByteArray> _readFileSample(const PickedFile& file)
-{
-    return QtConcurrent::run(IntakePool::threads(), [path = file.path](QPromise<QByteArray>& promise) {
-        if (std::optional<QByteArray> sample = readSample(path, [&promise] { return promise.isCanceled(); }))
-            promise.addResult(std::move(*sample));
-    });
-}
-
 QFuture<SniffedFileType> _sniffFileType(const PickedFile& file, const StopFlag* stop)
 {
     // One worker reads and classifies: Qt 6.4 can run a continuation twice
     // when it is attached to a future that is finishing on another thread.
-    return QtConcurrent::run(IntakePool::threads(), [path = file.path, extension = file.extension(),
+    return QtConcurrent::run(WorkerPool::threads(), [path = file.path, extension = file.extension(),
                                                        stop](QPromise<SniffedFileType>& promise) {
         if (std::optional<QByteArray> sample = readSample(path, [stop] { return stopRequested(stop); }))
             promise.addResult(classifySample(*sample, extension));

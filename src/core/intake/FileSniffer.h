@@ -2,7 +2,7 @@
 
 #include "intake/PickedFile.h"
 #include "intake/SniffedFileType.h"
-#include "intake/StopFlag.h"
+#include "StopFlag.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,12 +12,6 @@ namespace tevilo {
 
 // Sniffing looks at no more than this many bytes at the start of a file.
 inline constexpr qsizetype kSniffSampleSize = 4096;
-
-// The first min(4096, size) bytes of the file, read in chunks on one of the
-// intake's workers so that the UI thread never waits on the disk. A file that cannot be
-// opened or read, or that is no regular file, makes the future fail with a
-// ReadError.
-QFuture<QByteArray> _readFileSample(const PickedFile& file);
 
 // The kind of the picked file, from its sample and, only to tell an EPUB from
 // any other ZIP, its extension, worked out on one of the intake's workers. A

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "intake/StopFlag.h"
+#include "StopFlag.h"
 
 #include <QByteArray>
 #include <QString>

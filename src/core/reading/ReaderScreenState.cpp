@@ -1,7 +1,5 @@
 #include "reading/ReaderScreenState.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <algorithm>
 #include <cmath>
 
@@ -21,11 +19,6 @@ ReaderScreenState::ReaderScreenState(QString text_, ClockFactory clocks)
 ReaderScreenState::~ReaderScreenState()
 {
     dispose();
-    // The worker splitting the rest of the text is the state's own: told to
-    // stop, it ends within a stretch of the text, before the state does.
-    _stopSplitting = true;
-    if (_wholeWords.isValid())
-        _wholeWords.waitForFinished();
 }
 
 int ReaderScreenState::intervalMs(double wpm)
@@ -54,7 +47,7 @@ void ReaderScreenState::_processInputText()
 {
     _words = WordList::splitHead(text, kHeadUnits);
     if (!_words.isComplete())
-        _wholeWords = QtConcurrent::run([head = _words, stop = &_stopSplitting] { return head.completed(stop); });
+        _wholeWords = _splitting.run([head = _words](const StopFlag* stop) { return head.completed(stop); });
 }
 
 void ReaderScreenState::_completeWords() const

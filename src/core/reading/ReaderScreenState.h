@@ -3,6 +3,7 @@
 #include "reading/HighlightPresets.h"
 #include "reading/PlaybackClock.h"
 #include "text/WordList.h"
+#include "workers/WorkerOwner.h"
 
 #include <QFuture>
 #include <QtGlobal>
@@ -138,7 +139,6 @@ private:
     // result changes nothing that the record's readers can see.
     mutable WordList _words;
     mutable QFuture<WordList> _wholeWords;
-    StopFlag _stopSplitting{false};
     qint64 _currentIndex = 0;
     bool _isPlaying = false;
     bool _controlsVisible = false;
@@ -148,6 +148,9 @@ private:
     ClockFactory _clocks;
     std::function<void()> _rebuild;
     bool _disposed = false;
+    // The split's owner, the last member: told to stop as the state goes,
+    // the split ends within a stretch of the text, before the state does.
+    WorkerOwner _splitting;
 };
 
 } // namespace tevilo

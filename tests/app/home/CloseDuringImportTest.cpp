@@ -1,5 +1,5 @@
 #include "Navigator.h"
-#include "intake/IntakePool.h"
+#include "workers/WorkerPool.h"
 #include "screens/home/HomeScreen.h"
 #include "SlowPdf.h"
 
@@ -143,7 +143,7 @@ TEST(CloseDuringImportChild, ClosesTheWindowMidImport)
     ASSERT_TRUE(home->state().isProcessing());
     if (inThePause) {
         // The sniffing is over once the intake's workers are idle.
-        ASSERT_TRUE(QTest::qWaitFor([] { return IntakePool::instance()->activeThreadCount() == 0; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return WorkerPool::instance()->activeThreadCount() == 0; }, 30000));
     } else {
         ASSERT_TRUE(QTest::qWaitFor(pdfReaderMapped, 30000));
     }

@@ -8,6 +8,7 @@
 #include "screens/home/HomeScreen.h"
 #include "screens/reader/ReaderScreen.h"
 #include "theme/Theme.h"
+#include "workers/WorkerPool.h"
 
 #include <QFile>
 #include <QMimeData>
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using namespace tevilo;
@@ -73,25 +75,46 @@ TEST(HomeScreen, DefaultBookEnablesStartAndIsReadWhenTheFieldIsEmpty)
 }
 
 // The book is read once the screen is first shown, also when its window
-// starts minimised, and once only: showing it again reads nothing.
+// starts minimised, and once only: showing it again reads nothing. The book's
+// file changes after the screen is made and again after it first shows: a
+// load started any earlier or later reads another text.
 TEST(HomeScreen, DefaultBookLoadsOnceTheScreenFirstShows)
 {
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("book.txt"));
+    const auto write = [&book](const char* text) {
+        QFile f(book);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    // Whatever the screen handed to a worker is done once the pools are idle.
+    const auto settle = [] {
+        WorkerPool::instance()->waitForDone();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    };
     for (const bool minimised : {false, true}) {
-        HomeScreen home;
+        SCOPED_TRACE(minimised ? "minimised" : "shown");
+        write("as made");
+        HomeScreen home(book);
         QSignalSpy settled(&home, &HomeScreen::defaultBookSettled);
         home.resize(800, 600);
-        QCoreApplication::processEvents();
+        settle();
         EXPECT_EQ(settled.count(), 0) << "read before it showed";
+        write("as first shown");
         if (minimised)
             home.showMinimized();
         else
             home.show();
-        ASSERT_TRUE(settled.wait(5000)) << (minimised ? "minimised" : "shown");
-        EXPECT_TRUE(home.state().defaultBookText());
+        ASSERT_TRUE(settled.count() == 1 || settled.wait(5000));
+        ASSERT_TRUE(home.state().defaultBookText());
+        EXPECT_EQ(*home.state().defaultBookText(), QStringLiteral("as first shown"));
+        write("as shown again");
         home.hide();
         home.show();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(settled.count(), 1) << (minimised ? "minimised" : "shown");
+        settle();
+        EXPECT_EQ(settled.count(), 1);
+        EXPECT_EQ(*home.state().defaultBookText(), QStringLiteral("as first shown"));
     }
 }
 

@@ -1,10 +1,10 @@
 #include "intake/DocumentImport.h"
 #include "intake/EpubText.h"
 #include "intake/FileReading.h"
-#include "intake/IntakePool.h"
 #include "intake/PdfText.h"
 #include "intake/TextContent.h"
 #include "intake/Utf8Decoder.h"
+#include "workers/WorkerPool.h"
 #include "IntakeFixtures.h"
 #include "PipedStandardInput.h"
 #include "SlowPdf.h"
@@ -50,7 +50,8 @@ TEST(DocumentImport, AdmitsFilesUpToTenMebibytes)
     const PickedFile atLimit = files.write(QStringLiteral("big.txt"), QByteArray(kImportSizeLimit, 'a'));
     const ImportResult accepted = import(atLimit);
     EXPECT_EQ(accepted.outcome, Outcome::loaded);
-    EXPECT_EQ(accepted.text.size(), kImportSizeLimit);
+    EXPECT_EQ(accepted.content.fullText.size(), kImportedTextCap); // read whole, then capped
+    EXPECT_TRUE(accepted.content.wasTrimmed);
 
     // One byte more is refused on its picked size alone: the file is never
     // opened, so a path that does not exist gives no reading error.
@@ -85,7 +86,7 @@ TEST(DocumentImport, EndsEveryKindOfFileInTextOrANotice)
     for (const Case& c : cases) {
         const ImportResult result = import(files.write(c.name, c.bytes));
         EXPECT_EQ(result.outcome, c.outcome) << c.label;
-        EXPECT_EQ(c.outcome == Outcome::loaded ? result.text : result.notice, c.textOrNotice) << c.label;
+        EXPECT_EQ(c.outcome == Outcome::loaded ? result.content.fullText : result.notice, c.textOrNotice) << c.label;
     }
 }
 
@@ -140,7 +141,7 @@ TEST(DocumentImport, ImportsAFileWhoseNameIsNotUtf8)
     EXPECT_EQ(file.extension(), QStringLiteral("txt"));
     const ImportResult result = import(file);
     EXPECT_EQ(result.outcome, Outcome::loaded);
-    EXPECT_EQ(result.text, QStringLiteral("odd name, plain text"));
+    EXPECT_EQ(result.content.fullText, QStringLiteral("odd name, plain text"));
 
     // Valid names, also beyond the BMP, convert as the system does.
     for (const QString& valid : {QStringLiteral("/tmp/plain.txt"), QString::fromUtf8("/tmp/caf\xc3\xa9 \xf0\x9f\x98\x80.md")}) {
@@ -162,7 +163,7 @@ TEST(DocumentImport, DropsTheResultWhenItsScreenIsGone)
         auto screen = std::make_unique<QObject>();
         QFuture<ImportResult> future = importDocument(file, screen.get(), std::chrono::hours(1));
         if (inThePause) {
-            ASSERT_TRUE(QTest::qWaitFor([] { return IntakePool::instance()->activeThreadCount() == 0; }));
+            ASSERT_TRUE(QTest::qWaitFor([] { return WorkerPool::instance()->activeThreadCount() == 0; }));
             QCoreApplication::processEvents(); // the sniffed kind, handed over
         }
         screen.reset();
@@ -300,7 +301,8 @@ TEST(StandardInputImport, ImportsWhatIsPipedInAsATextFile)
         EXPECT_EQ(result.notice, c.notice);
         if (c.outcome == Outcome::loaded) {
             EXPECT_TRUE(writtenWhole);
-            EXPECT_TRUE(result.text == QString::fromUtf8(c.bytes)) << result.text.size();
+            EXPECT_TRUE(result.content.fullText == QString::fromUtf8(c.bytes).left(kImportedTextCap))
+                << result.content.fullText.size();
         } else {
             EXPECT_FALSE(writtenWhole);
         }

@@ -81,20 +81,7 @@ TEST(TextTest, CountsControlBytesAgainstTheEightyFivePercent)
         EXPECT_EQ(_looksLikeText(c.sample), c.text) << c.sample.toHex().constData();
 }
 
-TEST(SampleReading, TakesAtMost4096BytesOfALargeFile)
-{
-    TempFiles files;
-    for (const qsizetype size : {qsizetype(0), qsizetype(10), qsizetype(4095), qsizetype(4096), qsizetype(4097),
-                                 qsizetype(3'000'000)}) {
-        QByteArray bytes(size, 'x');
-        for (qsizetype i = 0; i < size; ++i)
-            bytes[i] = char('a' + i % 26);
-        const QByteArray sample = await(_readFileSample(files.write(QStringLiteral("f.txt"), bytes)));
-        EXPECT_EQ(sample, bytes.left(4096)) << size;
-    }
-}
-
-TEST(SampleReading, PassesOnAFileThatIsGone)
+TEST(SniffingAMissingFile, PassesOnTheReadingError)
 {
     PickedFile gone{QStringLiteral("/nonexistent/tevilo/book.txt"), QStringLiteral("book.txt"), 10};
     try {

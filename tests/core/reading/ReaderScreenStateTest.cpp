@@ -1,11 +1,14 @@
 #include "ManualClock.h"
 #include "NumberedWords.h"
 #include "reading/ReaderScreenState.h"
+#include "workers/WorkerPool.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 using tevilo::ReaderScreenState;
@@ -332,4 +335,24 @@ TEST(ReaderScreenState, RestartWhilePlayingKeepsPlayingFromTheFirstWord)
     EXPECT_EQ(r.state.currentIndex(), 0);
     EXPECT_TRUE(r.state.isPlaying());
     EXPECT_TRUE(r.state.clockRunning());
+}
+
+// A reader closed while the rest of its text is still being split: as the
+// state goes it tells the split to stop and waits for it, so nothing of it
+// runs on (a worker that outlived the state would read its freed stop flag,
+// which the sanitizer build reports), and the split of a long text stops
+// within a stretch of it rather than running to the end of the text.
+TEST(ReaderScreenState, DestroyedWhileSplittingStopsTheSplitAndWaitsForIt)
+{
+    // Japanese, cut into phrases: its whole split takes seconds in the
+    // sanitizer build, a stretch of it a few milliseconds.
+    const QString text = QString::fromUtf8("吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。")
+                             .repeated(250'000);
+    auto reader = std::make_unique<Reader>(text);
+    ASSERT_FALSE(reader->state.wordsComplete()); // the split is under way
+    QElapsedTimer closing;
+    closing.start();
+    reader.reset();
+    EXPECT_TRUE(tevilo::WorkerPool::instance()->waitForDone(500)) << "the split ran on after the reader went";
+    EXPECT_LT(closing.elapsed(), 1000) << "the split was not told to stop";
 }

@@ -41,12 +41,27 @@ TEST(WordList, SplitsAsTheReaderDoes)
         EXPECT_EQ(WordList::split(c.text).toStringList(), c.words) << c.name;
 }
 
+// Every word is a view into the caller's own text, shared, not copied: by
+// split, by splitHead and by the completion of its rest, and still after the
+// caller's copy has gone.
 TEST(WordList, WordsAreViewsOfOneCopy)
 {
-    const WordList words = WordList::split(QStringLiteral(" alpha  beta "));
-    ASSERT_EQ(words.size(), 2);
-    EXPECT_EQ(words.at(0), u"alpha");
-    EXPECT_EQ(words.word(1), QStringLiteral("beta"));
+    QString text = QStringLiteral(" alpha  beta ").repeated(40'000);
+    const auto* data = reinterpret_cast<const char16_t*>(text.constData());
+    const WordList whole = WordList::split(text);
+    const WordList head = WordList::splitHead(text, 100);
+    ASSERT_FALSE(head.isComplete());
+    const WordList completed = head.completed();
+    text = QString();
+    for (const WordList* list : {&whole, &head, &completed}) {
+        ASSERT_GE(list->size(), 2);
+        EXPECT_EQ(list->at(0), u"alpha");
+        EXPECT_EQ(list->at(0).utf16(), data + 1);
+        EXPECT_EQ(list->at(1).utf16(), data + 8);
+        const qsizetype last = list->size() - 1;
+        EXPECT_EQ(list->at(last).utf16(), data + 13 * (last / 2) + (last % 2 ? 8 : 1));
+    }
+    EXPECT_EQ(completed.size(), 80'000);
 }
 
 TEST(TextTrim, BlankUsesTheTrimSet)

@@ -15,6 +15,7 @@
 #include "theme/FontLoader.h"
 #include "theme/Theme.h"
 #include "theme/ThemeColors.h"
+#include "workers/WorkerPool.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -26,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QResource>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -302,12 +302,7 @@ void HomeScreen::_loadDefaultBook()
             setState([&](HomeScreenState& s) { s._defaultBookText = *text; });
         Q_EMIT defaultBookSettled();
     });
-    _bookLoad = QtConcurrent::run([assetPath]() -> std::optional<QString> {
-        // A packaged text stored uncompressed is decoded in place, without
-        // a copy of its bytes.
-        const QResource resource(assetPath);
-        if (resource.isValid() && resource.data() && resource.compressionAlgorithm() == QResource::NoCompression)
-            return QString::fromUtf8(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
+    _bookLoad = QtConcurrent::run(WorkerPool::threads(), [assetPath]() -> std::optional<QString> {
         QFile f(assetPath);
         if (!f.open(QIODevice::ReadOnly))
             return std::nullopt;

@@ -1,4 +1,4 @@
-#include "intake/IntakePool.h"
+#include "workers/WorkerPool.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -8,17 +8,17 @@ namespace tevilo {
 namespace {
 
 QMutex s_poolMutex;
-IntakePool* s_pool = nullptr;
+WorkerPool* s_pool = nullptr;
 
 } // namespace
 
-IntakePool::IntakePool(QObject* application)
+WorkerPool::WorkerPool(QObject* application)
     : QThreadPool(application)
 {
-    setObjectName(QStringLiteral("Tevilo intake"));
+    setObjectName(QStringLiteral("Tevilo workers"));
 }
 
-IntakePool::~IntakePool()
+WorkerPool::~WorkerPool()
 {
     {
         const QMutexLocker lock(&s_poolMutex);
@@ -30,14 +30,14 @@ IntakePool::~IntakePool()
     // been told to stop.
 }
 
-IntakePool* IntakePool::instance()
+WorkerPool* WorkerPool::instance()
 {
     const QMutexLocker lock(&s_poolMutex);
     if (!s_pool) {
         // The first call comes from the application's thread (an import is
         // started there), so the pool lives on it as its child.
         if (QCoreApplication* application = QCoreApplication::instance())
-            s_pool = new IntakePool(application);
+            s_pool = new WorkerPool(application);
     }
     return s_pool;
 }
