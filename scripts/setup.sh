@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 # TLWG ones are what a text in those scripts falls back to: Tevilo's own
 # reading fonts have none of their letters.
 want=(build-essential cmake ninja-build pkg-config
-      qt6-base-dev qt6-wayland libgl-dev libxkbcommon-dev libpoppler-cpp-dev libzip-dev libgumbo-dev
+      qt6-base-dev qt6-wayland libgl-dev libxkbcommon-dev libpoppler-cpp-dev libzip-dev libgumbo-dev libuchardet-dev
       nodejs npm fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk fonts-thai-tlwg)
 case "${1:-}" in
   "") ;;

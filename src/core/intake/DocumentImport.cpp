@@ -8,7 +8,7 @@
 #include "intake/IntakePool.h"
 #include "intake/PdfText.h"
 #include "intake/TextContent.h"
-#include "intake/Utf8Decoder.h"
+#include "intake/TextDecoder.h"
 #include "text/FreedMemory.h"
 
 #include <QCoreApplication>
@@ -303,7 +303,7 @@ std::optional<ImportResult> _importStandardInputInWorker(const StopFlag* stop)
         const QByteArray bytes = readStandardInput(stop);
         if (bytes.size() > kImportSizeLimit)
             return finished(ImportResult::Outcome::refused, QString(), fileTooLargeNotice());
-        return loaded(decodeUtf8(bytes, stop));
+        return loaded(decodeText(bytes, stop));
     });
 }
 
