@@ -2,7 +2,7 @@
 # The reader's and the start screen's costs as a person meets them: CPU,
 # repainted area and wake-ups during playback, frame times while the controls slide, the
 # longest stall that one enormous word causes, and the UI thread's longest
-# gap during the import of a 10 MB text, of an EPUB with 9 MB of text and of
+# gap during the import of a 10 MB text (in UTF-8, and in Shift_JIS), of an EPUB with 9 MB of text and of
 # a 1,800-page PDF, and at START READING on 2,000,000 characters, those on a
 # quiet machine and again with a CPU-bound process busy beside them.
 # Exits non-zero when any target is missed or a program fails.
@@ -41,7 +41,11 @@ mkdir -p "$work"
   || { echo "  intake_bench could not make the PDF"; exit 1; }
 "$b/intake_bench" make-epub "$tmp/book.epub" 9 >/dev/null 2>&1 \
   || { echo "  intake_bench could not make the EPUB"; exit 1; }
-docs=("$tmp/book.epub" "$work/book.pdf")
+# And a Japanese text of just under 10 MB in Shift_JIS, detected and decoded
+# on the import's worker.
+[ -s "$work/book-shift_jis.txt" ] || "$b/intake_bench" make-sjis "$work/book-shift_jis.txt" >/dev/null 2>&1 \
+  || { echo "  intake_bench could not make the Shift_JIS text"; exit 1; }
+docs=("$work/book-shift_jis.txt" "$tmp/book.epub" "$work/book.pdf")
 run "$b/bench_ui_thread" "${docs[@]}"
 export BENCH_BUSY=1
 busy_core_start

@@ -463,8 +463,10 @@ int main(int argc, char** argv)
     const auto loaded = [&] { return home->state().fullText() && !home->state().fullText()->isEmpty(); };
     for (const QString& path : files) {
         const QFileInfo info(path);
-        const QByteArray name = info.suffix().toUtf8() + " import (" + QByteArray::number(double(info.size()) / 1e6, 'f', 1)
-                                + " MB)";
+        // A text in a legacy encoding says which in its name.
+        const QByteArray encoding = info.completeBaseName().endsWith(QLatin1String("shift_jis")) ? " in Shift_JIS" : "";
+        const QByteArray name = info.suffix().toUtf8() + encoding + " import ("
+                                + QByteArray::number(double(info.size()) / 1e6, 'f', 1) + " MB)";
         // Each import starts from an empty field. It ends in the frame that
         // paints the preview: the layout and that frame follow the signal
         // within a few frames.

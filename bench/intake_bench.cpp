@@ -1,12 +1,20 @@
 // intake_bench: the document intake's benchmarks.
 //   intake_bench make-pdf FILE PAGES   draws a PDF of PAGES pages with QPdfWriter
 //   intake_bench make-epub FILE MB     zips an EPUB with about MB megabytes of text
+//   intake_bench make-sjis FILE        writes just under 10 MB of Japanese text in Shift_JIS
+//   intake_bench read-text FILE ROUNDS reads and decodes a TXT file as the import's worker does
+//                                      and prints the median time in ms, the characters and
+//                                      the encoding it was taken to be in
 //   intake_bench [benchmark flags]     UTF-8 decoding throughput, Qt's decoder as reference
 // bench_intake.sh times the whole import (tevilo-extract) against pdftotext
 // and pandoc on the made files.
+#include "BenchText.h"
+#include "intake/TextContent.h"
+#include "intake/TextDecoder.h"
 #include "intake/Utf8Decoder.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageSize>
@@ -18,8 +26,11 @@
 #include <zip.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <vector>
+
+#include <iconv.h>
 
 namespace {
 
@@ -119,6 +130,52 @@ int makeEpub(const QString& path, int megabytes)
     return zip_close(archive) == 0 ? 0 : 1;
 }
 
+// Japanese prose in Shift_JIS, encoded by iconv and cut after the last
+// line that fits in 10,400,000 bytes (the import takes up to 10 MB).
+int makeShiftJis(const QString& path)
+{
+    QByteArray in = tevilo::bench::makeJapaneseText(5'600'000).toUtf8();
+    QByteArray out(in.size(), '\0');
+    const iconv_t cd = iconv_open("SHIFT_JIS", "UTF-8");
+    if (cd == iconv_t(-1))
+        return 1;
+    char* from = in.data();
+    size_t fromLeft = size_t(in.size());
+    char* to = out.data();
+    size_t toLeft = size_t(out.size());
+    const bool whole = iconv(cd, &from, &fromLeft, &to, &toLeft) != size_t(-1);
+    iconv_close(cd);
+    if (!whole)
+        return 1;
+    out.truncate(to - out.data());
+    const qsizetype end = out.lastIndexOf('\n', 10'400'000);
+    if (end < 0)
+        return 1;
+    out.truncate(end + 1);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size() ? 0 : 1;
+}
+
+int readText(const QString& path, int rounds)
+{
+    std::vector<double> ms;
+    qsizetype characters = 0;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const QString text = tevilo::_readTextContentInWorker(path);
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        characters = text.size();
+    }
+    std::sort(ms.begin(), ms.end());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    std::printf("%.2f %lld %s\n", ms[ms.size() / 2], (long long)characters,
+                tevilo::textEncodingOf(file.readAll()).constData());
+    return 0;
+}
+
 // 10 MB of mostly ASCII prose with multi-byte letters and, every few
 // hundred bytes, an invalid byte.
 QByteArray decodingInput()
@@ -162,6 +219,10 @@ int main(int argc, char** argv)
         QGuiApplication app(argc, argv);
         return makePdf(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     }
+    if (argc >= 3 && std::strcmp(argv[1], "make-sjis") == 0)
+        return makeShiftJis(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 4 && std::strcmp(argv[1], "read-text") == 0)
+        return readText(QString::fromLocal8Bit(argv[2]), std::max(1, std::atoi(argv[3])));
     if (argc >= 4 && std::strcmp(argv[1], "make-epub") == 0)
         return makeEpub(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     benchmark::Initialize(&argc, argv);

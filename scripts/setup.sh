@@ -18,7 +18,7 @@ cd "$(dirname "$0")/.."
 # reading fonts have none of their letters. qt6-l10n-tools makes the
 # translations (lrelease); qt6-translations-l10n is Qt's own, for its dialogs.
 want=(build-essential cmake ninja-build pkg-config
-      qt6-base-dev qt6-wayland libgl-dev libxkbcommon-dev libpoppler-cpp-dev libzip-dev libgumbo-dev
+      qt6-base-dev qt6-wayland libgl-dev libxkbcommon-dev libpoppler-cpp-dev libzip-dev libgumbo-dev libuchardet-dev
       qt6-l10n-tools qt6-translations-l10n
       nodejs npm fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk fonts-thai-tlwg)
 case "${1:-}" in

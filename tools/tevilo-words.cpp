@@ -1,5 +1,6 @@
-// tevilo-words: reads UTF-8 text on standard input and prints the reader's
-// word list, one word per line.
+// tevilo-words: reads text on standard input, decoded as the import decodes
+// a TXT file (UTF-8, or the legacy encoding it is written in), and prints the
+// reader's word list, one word per line.
 //
 //   tevilo-words [--anchor APERTURE AXIS]
 //
@@ -7,6 +8,7 @@
 // letter: prefix, anchor letter, run and tail, separated by tabs (an empty
 // piece is an empty field), so the cut can be checked against a text. An
 // emoji, a flag or a letter with its combining accents is never cut in two.
+#include "intake/TextDecoder.h"
 #include "reading/AnchorSplit.h"
 #include "text/WordList.h"
 
@@ -56,7 +58,7 @@ int main(int argc, char** argv)
         std::fputs("tevilo-words: cannot read standard input\n", stderr);
         return 1;
     }
-    const QString text = QString::fromUtf8(in.readAll());
+    const QString text = tevilo::decodeText(in.readAll());
     const tevilo::WordList words = tevilo::WordList::split(text);
     QByteArray out;
     out.reserve(text.size() + words.size() * (anchor ? 4 : 1));

@@ -8,7 +8,7 @@
 #include "workers/WorkerOwner.h"
 #include "intake/PdfText.h"
 #include "intake/TextContent.h"
-#include "intake/Utf8Decoder.h"
+#include "intake/TextDecoder.h"
 #include "FreedMemory.h"
 
 #include <QCoreApplication>
@@ -284,7 +284,7 @@ std::optional<ImportResult> _importStandardInputInWorker(const StopFlag* stop)
         const QByteArray bytes = readStandardInput(stop);
         if (bytes.size() > kImportSizeLimit)
             return finished(ImportResult::Outcome::refused, fileTooLargeNotice());
-        return loaded(decodeUtf8(bytes, stop));
+        return loaded(decodeText(bytes, stop));
     });
 }
 

@@ -91,14 +91,16 @@ const PhraseModel& PhraseModel::simplifiedChinese()
     return model;
 }
 
-const PhraseModel* PhraseModel::forWord(QStringView word)
+const PhraseModel* PhraseModel::forWord(QStringView word, HanLanguage hanLanguage)
 {
     // Scripts are looked up only where the answer could still change the
-    // model: a word of Chinese or Thai is read to its end for a kana, so
-    // past its first letter of either only what could be kana is looked at.
+    // model: every word is read to its end for a Hangul letter, and a word
+    // of Chinese or Thai for a kana, so past its first letter of either only
+    // what could be kana is looked at.
     // Thai lies in its block alone, kana in the blocks below (and, outside
     // the BMP, behind the high surrogates D82B, D82C and D83C), and the
     // unified ideographs are all Han.
+    bool kana = false;
     bool thaiLetter = false;
     bool han = false;
     const qsizetype n = word.size();
@@ -114,6 +116,13 @@ const PhraseModel* PhraseModel::forWord(QStringView word)
             han = true;
             continue;
         }
+        // Hangul: the jamo, their compatibility and extended blocks, the
+        // syllables and the half-width forms.
+        if ((u >= 0x1100 && u <= 0x11FF) || (u >= 0x3131 && u <= 0x318E) || (u >= 0xA960 && u <= 0xA97F) ||
+            (u >= 0xAC00 && u <= 0xD7FF) || (u >= 0xFFA0 && u <= 0xFFDC))
+            return nullptr;
+        if (kana)
+            continue;
         const bool mayBeKana = (u >= 0x3041 && u <= 0x30FF) || (u >= 0x31F0 && u <= 0x31FF) ||
                                (u >= 0x32D0 && u <= 0x32FE) || (u >= 0x3300 && u <= 0x3357) ||
                                (u >= 0xFF66 && u <= 0xFF9F) || u == 0xD82B || u == 0xD82C || u == 0xD83C;
@@ -125,7 +134,8 @@ const PhraseModel* PhraseModel::forWord(QStringView word)
         switch (QChar::script(c)) {
         case QChar::Script_Hiragana:
         case QChar::Script_Katakana:
-            return &japanese();
+            kana = true;
+            break;
         case QChar::Script_Thai:
             thaiLetter = true;
             break;
@@ -136,9 +146,13 @@ const PhraseModel* PhraseModel::forWord(QStringView word)
             break;
         }
     }
+    if (kana)
+        return &japanese();
     if (thaiLetter)
         return &thai();
-    return han ? &simplifiedChinese() : nullptr;
+    if (!han)
+        return nullptr;
+    return hanLanguage == HanLanguage::Japanese ? &japanese() : &simplifiedChinese();
 }
 
 std::int32_t PhraseModel::weight(int window, QStringView units) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/PhraseModelData.h"
+#include "text/TextLanguage.h"
 
 #include <QStringView>
 #include <QtGlobal>
@@ -25,10 +26,13 @@ public:
     static const PhraseModel& thai();
     static const PhraseModel& simplifiedChinese();
 
-    // The model that cuts a word: Japanese for a word that holds a letter of
-    // the Hiragana or Katakana script, else Thai for one with a Thai letter,
-    // else Chinese for one with a Han character; none for any other word.
-    static const PhraseModel* forWord(QStringView word);
+    // The model that cuts a word: none for a word with a Hangul letter
+    // (Korean puts spaces between its words, its Hanja among them); else
+    // Japanese for a word that holds a letter of the Hiragana or Katakana
+    // script, else Thai for one with a Thai letter, else, for one with a Han
+    // character, the model of the text's Han (Chinese or Japanese); none for
+    // any other word.
+    static const PhraseModel* forWord(QStringView word, HanLanguage han = HanLanguage::Chinese);
 
     // Twice the score of a cut before unit i (0 < i < word.size()), each
     // window looked up on its own in the sorted table: the plain reading of

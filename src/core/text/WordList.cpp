@@ -1,6 +1,6 @@
 #include "text/WordList.h"
 
-#include "text/GraphemeBoundary.h"
+#include "text/PhraseCuts.h"
 #include "text/PhraseModel.h"
 #include "text/TextTrim.h"
 #include "text/WhiteSpace.h"
@@ -80,7 +80,7 @@ qsizetype WordList::addWords(qsizetype from, qsizetype until)
         while (end < n && !isSeparator(p[end]))
             ++end;
         const QStringView word(p + start, end - start);
-        if (const PhraseModel* model = PhraseModel::forWord(word)) {
+        if (const PhraseModel* model = PhraseModel::forWord(word, _hanLanguage)) {
             i = start + addPhrases(*model, word, start, i - start, until - start);
             if (i < end)
                 return i;
@@ -103,7 +103,7 @@ qsizetype WordList::addWords(qsizetype from, qsizetype until)
         if (i == start)
             continue;
         const QStringView word(p + start, i - start);
-        const PhraseModel* model = high >= 0x0E00 ? PhraseModel::forWord(word) : nullptr;
+        const PhraseModel* model = high >= 0x0E00 ? PhraseModel::forWord(word, _hanLanguage) : nullptr;
         if (!model) {
             add(start, i - start);
             continue;
@@ -120,13 +120,9 @@ qsizetype WordList::addWords(qsizetype from, qsizetype until)
 qsizetype WordList::addPhrases(const PhraseModel& model, QStringView word, qsizetype at, qsizetype from,
                                qsizetype until)
 {
-    PhraseModel::Cuts cuts(model, word, from + 1);
+    PhraseCuts cuts(model, word, from);
     qsizetype last = from;
     for (qsizetype cut = cuts.next(); cut < word.size(); cut = cuts.next()) {
-        // A cut inside a character (a surrogate pair, an emoji sequence, a
-        // letter and its marks) is dropped.
-        if (!isGraphemeBoundary(word, cut))
-            continue;
         add(at + last, cut - last);
         last = cut;
         if (last >= until)

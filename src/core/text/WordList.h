@@ -15,9 +15,11 @@ class PhraseModel;
 
 // The words of a text, in order: the text cut at runs of separators once its
 // ends are trimmed. A word of a script written without spaces (one that holds
-// Hiragana or Katakana, Thai or Han) is cut further into phrases by BudouX's
-// model for it (text/PhraseModel.h), never inside a character; each phrase
-// is then a word of the list. Words are ranges into one shared copy of the
+// Hiragana or Katakana, Thai or Han, and no Hangul) is cut further into
+// phrases by BudouX's model for it (text/PhraseModel.h), its Han by the
+// model of the text's Han language, and the cuts mended so that Latin words,
+// numbers and punctuation keep whole (text/PhraseCuts.h); each phrase is
+// then a word of the list. Words are ranges into one shared copy of the
 // text, so a book of millions of characters splits without a string per word.
 class WordList
 {

@@ -22,11 +22,12 @@ TEST(TextContent, ReadsAndDecodesTheWholeFile)
     }
 }
 
-TEST(TextContent, TurnsALoneLatin1ByteIntoOneReplacement)
+// A file with no UTF-8 in it is no damaged UTF-8: its é is Latin-1's.
+TEST(TextContent, ReadsALatin1FileAsLatin1)
 {
     TempFiles files;
     const PickedFile file = files.write(QStringLiteral("t.md"), "caf\xe9 au lait");
-    EXPECT_EQ(_readTextContentInWorker(file.path), QString::fromUtf16(u"caf\uFFFD au lait"));
+    EXPECT_EQ(_readTextContentInWorker(file.path), QString::fromUtf16(u"café au lait"));
 }
 
 TEST(TextContent, ThrowsAReadErrorForAFileThatIsGone)

@@ -111,6 +111,82 @@ TEST(Phrases, CutAsBudouxDoes)
         EXPECT_EQ(WordList::split(c.text).toStringList(), c.phrases) << c.name;
 }
 
+// The model's cuts mended: Latin words and numbers, punctuation and Korean
+// words stay whole; a Han word of a Japanese text is cut as Japanese. Each
+// text is split on its own, so a text of Han alone is Chinese.
+TEST(Phrases, MendedCutsKeepWordsWhole)
+{
+    const QList<PhraseCase> cases = {
+        {"a Latin word inside Chinese", QString::fromUtf16(u"请访问Debian网站"),
+         phrases({u"请", u"访问", u"Debian", u"网站"})},
+        {"a number with a point inside Chinese", QString::fromUtf16(u"版本1.1发布"), phrases({u"版本", u"1.1", u"发布"})},
+        {"a host name, a year and a word", QString::fromUtf16(u"访问ctan.org获取1982年的System资料"),
+         phrases({u"访问", u"ctan.org", u"获取", u"1982年", u"的", u"System", u"资料"})},
+        {"Greek, Cyrillic and full-width digits", QString::fromUtf16(u"使用λόγος和Москва及２０２４年"),
+         phrases({u"使用", u"λόγος", u"和", u"Москва", u"及", u"２０２４年"})},
+        {"ๆ moves onto the word's end", QString::fromUtf16(u"อื่นๆ"), phrases({u"อื่นๆ"})},
+        {"a question mark moves onto the word's end", QString::fromUtf16(u"อะไร?"), phrases({u"อะไร?"})},
+        {"closing marks in a row, an opening bracket", QString::fromUtf16(u"ภาษาไทย(ภาษา)ๆ?"),
+         phrases({u"ภาษาไทย", u"(ภาษา)ๆ?"})},
+        {"an opening bracket moves onto the word's start", QString::fromUtf16(u"(别名"), phrases({u"(别名"})},
+        {"brackets inside Chinese", QString::fromUtf16(u"我们今天去北京（参观故宫）博物院"),
+         phrases({u"我们", u"今天", u"去", u"北京", u"（参观", u"故宫）", u"博物院"})},
+        {"Hangul with Hanja", QString::fromUtf16(u"大韓民國의 規定한다."), phrases({u"大韓民國의", u"規定한다."})},
+        {"a Han word of a Japanese text", QString::fromUtf16(u"東京都千代田区に住んでいます。東京都千代田区 (別名"),
+         phrases({u"東京都千代田区に", u"住んでいます。", u"東京都千代田区", u"(別名"})},
+        {"the same word in a Chinese text", QString::fromUtf16(u"東京都千代田区"),
+         phrases({u"東京", u"都", u"千代", u"田区"})},
+        // the cut before "?" would move inside "?" and its accent
+        {"a moved cut inside a character", QString::fromUtf16(u"你说什么?\u0301我们去公园"),
+         phrases({u"你", u"说", u"什么?\u0301", u"我们", u"去", u"公园"})},
+        // the model cuts before the accent, after 。
+        {"a cut before a combining mark", QString::fromUtf16(u"我们今天去北京。\u0301参观故宫"),
+         phrases({u"我们", u"今天", u"去", u"北京。\u0301", u"参观", u"故宫"})},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WordList::split(c.text).toStringList(), c.phrases) << c.name;
+}
+
+// Real sentences of each language split on their own, each with Latin words,
+// numbers, brackets and closing marks: joined, the phrases give back every
+// word, and none of them is a closing mark alone or cuts a number.
+TEST(Phrases, MendedPhrasesJoinedGiveBackEachWord)
+{
+    const QStringList passages = {
+        QString::fromUtf16(u"本手册介绍如何在Debian 12上安装TeX Live 2023（约4.5GB），"
+                           u"并使用tlmgr更新宏包。如果下载速度很慢，请访问https://ctan.org/mirrors选择离你最近的镜像！"
+                           u"安装完成后，运行xelatex --version检查版本号是否为3.141592653。"),
+        QString::fromUtf16(u"吾輩は猫である。名前はまだ無い。「どこで生れたか」とんと見当がつかぬ……"
+                           u"東京都千代田区の国立国会図書館（1948年設立）では、約4,700万点の資料をWeb-OPACで検索できます。"),
+        QString::fromUtf16(u"กรุณากดปุ่ม \"ตกลง\" เพื่อดำเนินการต่อ? หากมีข้อผิดพลาด(เช่น รหัสผ่านไม่ถูกต้อง)ให้ลองใหม่อีกครั้งๆ "
+                           u"ระบบจะบันทึกไฟล์ในรูปแบบPDFโดยอัตโนมัติฯ เวอร์ชัน2.5.1"),
+        QString::fromUtf16(u"大韓民國의 主權은 國民에게 있고, 모든 權力은 國民으로부터 나온다. "
+                           u"서울特別市는 1394年부터 首都였으며, 人口는 約9,400,000名이다(2023年 基準)."),
+    };
+    for (const QString& text : passages) {
+        const WordList list = WordList::split(text);
+        qsizetype next = 0;
+        for (const QString& word : spaceSeparated(text)) {
+            QString joined;
+            while (joined.size() < word.size() && next < list.size())
+                joined += list.at(next++);
+            ASSERT_EQ(joined, word) << text.toStdString();
+        }
+        EXPECT_EQ(next, list.size());
+        for (const QString& phrase : list.toStringList()) {
+            static const QString closing = QString::fromUtf16(u"!?.,;:…、。！？，；：)）」ๆฯ");
+            EXPECT_FALSE(phrase.size() == 1 && closing.contains(phrase)) << phrase.toStdString();
+        }
+        for (qsizetype i = 1; i < list.size(); ++i) {
+            const QStringView before = list.at(i - 1);
+            const QStringView after = list.at(i);
+            const bool inWord = before.data() + before.size() == after.data();
+            EXPECT_FALSE(inWord && before.back().isDigit() && after.front().isDigit())
+                << before.toString().toStdString() << "|" << after.toString().toStdString();
+        }
+    }
+}
+
 TEST(Phrases, JoinedTheyGiveBackEachWord)
 {
     const WordList list = WordList::split(passage());
@@ -162,15 +238,23 @@ TEST(Phrases, SpacedScriptsSplitOnlyAtWhiteSpace)
 // However much of the text is split at once, the rest adds the same words.
 TEST(WordList, HeadAndRestGiveTheWholeSplit)
 {
-    const QString text = QString::fromUtf16(u"\u0085 私は日本語を話します。 Debian  ภาษาไทยเป็นภาษาที่สวยงาม\n"
-                                            u"我们今天去北京参观故宫博物院。 end 今😀天天气很好 \u0085");
-    const QStringList whole = WordList::split(text).toStringList();
-    for (qsizetype units = 0; units <= text.size() + 1; ++units) {
-        const WordList head = WordList::splitHead(text, units);
-        EXPECT_EQ(head.completed().toStringList(), whole) << units;
-        EXPECT_EQ(head.isComplete(), head.completed().size() == head.size()) << units;
+    // The second text's cuts are mended, moved past closing marks and
+    // before opening ones.
+    const QStringList texts = {
+        QString::fromUtf16(u"\u0085 私は日本語を話します。 Debian  ภาษาไทยเป็นภาษาที่สวยงาม\n"
+                           u"我们今天去北京参观故宫博物院。 end 今😀天天气很好 \u0085"),
+        QString::fromUtf16(u"请访问Debian网站。版本1.1发布！我们今天去北京（参观故宫）博物院…… ภาษาไทย(ภาษา)ๆ? "
+                           u"大韓民國의 你说什么?\u0301我们去公园"),
+    };
+    for (const QString& text : texts) {
+        const QStringList whole = WordList::split(text).toStringList();
+        for (qsizetype units = 0; units <= text.size() + 1; ++units) {
+            const WordList head = WordList::splitHead(text, units);
+            EXPECT_EQ(head.completed().toStringList(), whole) << units;
+            EXPECT_EQ(head.isComplete(), head.completed().size() == head.size()) << units;
+        }
+        EXPECT_TRUE(WordList::splitHead(text, text.size()).isComplete());
     }
-    EXPECT_TRUE(WordList::splitHead(text, text.size()).isComplete());
 }
 
 // A stop ends the rest's split between two stretches: the reader's state asks
