@@ -1,5 +1,6 @@
 #include "components/MultiLineField.h"
 
+#include "theme/FallbackFamilies.h"
 #include "theme/ThemeColors.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -8,12 +9,40 @@
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 namespace tevilo {
+namespace {
+
+// Draws the field's emoji in colour, from the colour emoji family when one is
+// installed: the system's fallback often picks a one-colour face for them.
+class EmojiFamily : public QSyntaxHighlighter
+{
+public:
+    explicit EmojiFamily(QTextDocument* document)
+        : QSyntaxHighlighter(document)
+    {
+    }
+
+protected:
+    void highlightBlock(const QString& text) override
+    {
+        for (const FallbackFamilies::Stretch& s : _fallback.emojiStretchesOf(text)) {
+            QTextCharFormat format;
+            format.setFontFamilies(QStringList{s.family});
+            setFormat(int(s.start), int(s.length), format);
+        }
+    }
+
+private:
+    FallbackFamilies _fallback;
+};
+
+} // namespace
 
 MultiLineField::MultiLineField(int maxLines, QWidget* parent)
     : QPlainTextEdit(parent)
@@ -28,6 +57,7 @@ MultiLineField::MultiLineField(int maxLines, QWidget* parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
     document()->setDocumentMargin(0);
+    new EmojiFamily(document());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { updateHeight(); });

@@ -102,6 +102,9 @@ public:
     // Whatever needs the whole list (its size, a word past the first ones)
     // takes the worker's list, waiting for it if it is not done yet.
     const WordList& words() const;
+    // Whether the text's Han is Japanese or Chinese, known from setup on
+    // without waiting for the whole list.
+    HanLanguage hanLanguage() const { return _words.hanLanguage(); }
     // Whether words() has the whole list without waiting.
     bool wordsComplete() const;
     qint64 currentIndex() const { return _currentIndex; }

@@ -1,6 +1,10 @@
 #include "components/MultiLineField.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScrollBar>
@@ -147,4 +151,41 @@ TEST(MultiLineField, ScrollsWithTheThinBarOnceTheTextOverflows)
     QTRY_VERIFY(bar->isVisible());
     EXPECT_LE(bar->width(), 6);
     EXPECT_GT(field.viewport()->width(), field.width() - 10);
+}
+
+// An emoji in the field is drawn in its colours from the colour emoji
+// family, even where the field's font has already been drawn with.
+TEST(MultiLineField, EmojiAreDrawnInColour)
+{
+    if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+        GTEST_SKIP() << "Noto Color Emoji is not installed (Debian: fonts-noto-color-emoji)";
+    QFont font = QApplication::font();
+    font.setPixelSize(30);
+    {
+        // Qt keeps the fallback it found for a family's first emoji.
+        QImage scratch(60, 60, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&scratch);
+        painter.setFont(font);
+        painter.drawText(QPointF(0, 40), QStringLiteral("\U0001F600"));
+    }
+    MultiLineField field(8);
+    field.resize(300, 100);
+    QPalette pal = field.palette();
+    pal.setColor(QPalette::Text, Qt::white);
+    field.setPalette(pal);
+    field.setFont(font);
+    field.setText(QStringLiteral("ok \U0001F600"));
+    field.show();
+    QApplication::processEvents();
+
+    QImage image(field.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    field.viewport()->render(&image);
+    int yellow = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            yellow += qRed(p) > 180 && qGreen(p) > 120 && qBlue(p) < 100;
+        }
+    EXPECT_GT(yellow, 50);
 }

@@ -1,5 +1,6 @@
 #include "screens/reader/AlignedWord.h"
 
+#include "theme/FallbackFamilies.h"
 #include "theme/FontLoader.h"
 
 #include <QCoreApplication>
@@ -163,6 +164,30 @@ QList<QTextLayout::FormatRange> fontRange(int start, int length, const QFont& fo
     return {r};
 }
 
+using Stretches = QList<FallbackFamilies::Stretch>;
+
+// The fonts of a line that shows the word's letters [offset, offset +
+// length): `ranges` (the heavy anchor font over the run), then the word's
+// CJK letters and emoji in their own families, in that size and weight.
+QList<QTextLayout::FormatRange> lineFonts(QList<QTextLayout::FormatRange> ranges, const Stretches& stretches,
+                                          qsizetype offset, qsizetype length)
+{
+    for (const FallbackFamilies::Stretch& s : stretches) {
+        const qsizetype from = std::max(s.start, offset);
+        const qsizetype to = std::min(s.start + s.length, offset + length);
+        if (from >= to)
+            continue;
+        // Later ranges win where they overlap: the family goes over the
+        // anchor's font, which keeps its weight.
+        QTextLayout::FormatRange r;
+        r.start = int(from - offset);
+        r.length = int(to - from);
+        r.format.setFontFamilies(QStringList{s.family});
+        ranges.append(r);
+    }
+    return ranges;
+}
+
 // The advances of single characters of one font, for measuring words that
 // are too long to shape: the sum of the advances, without kerning.
 class AdvanceTable
@@ -172,15 +197,6 @@ public:
         : _metrics(font)
         , _bmp(0x10000, -1.0f)
     {
-    }
-
-    static AdvanceTable& of(const QFont& font)
-    {
-        static QHash<QString, std::shared_ptr<AdvanceTable>> tables;
-        std::shared_ptr<AdvanceTable>& t = tables[font.key()];
-        if (!t)
-            t = std::make_shared<AdvanceTable>(font);
-        return *t;
     }
 
     // The advance of the character that starts at i; `units` is how many code
@@ -245,9 +261,7 @@ private:
 };
 
 // The two styles of the pieces and the shared strut for one style at one
-// shaped size. Words come one after another in the same style and size, and
-// fonts kept from word to word keep the engines they have looked up: made
-// anew for every word, each font looked its engines up again.
+// shaped size.
 struct ShapedStyle
 {
     WordStyle style;
@@ -256,17 +270,34 @@ struct ShapedStyle
     WordTextStyle lit;
     double ascent = 0.0;
     double descent = 0.0;
+};
 
-    static const ShapedStyle& of(const WordStyle& style, int size)
+// What the layout keeps from one word to the next on one thread. Words come
+// one after another in the same style and size, and fonts kept from word to
+// word keep the engines they have looked up: made anew for every word, each
+// font looked its engines up again. A font's engines belong to the thread
+// that looked them up, so each thread has its own; the UI thread's goes with
+// the application, before its fonts.
+class WordFonts
+{
+public:
+    static WordFonts& onThisThread()
     {
-        ShapedStyle& last = lastOnThisThread();
+        static const bool forgotten = [] {
+            qAddPostRoutine([] { slot().reset(); });
+            return true;
+        }();
+        (void)forgotten;
+        std::unique_ptr<WordFonts>& fonts = slot();
+        if (!fonts)
+            fonts = std::make_unique<WordFonts>();
+        return *fonts;
+    }
+
+    const ShapedStyle& shaped(const WordStyle& style, int size)
+    {
+        ShapedStyle& last = _shaped;
         if (last.size != size || !(last.style == style)) {
-            // The UI thread's goes with the application, before its fonts.
-            static const bool forgotten = [] {
-                qAddPostRoutine([] { lastOnThisThread() = ShapedStyle(); });
-                return true;
-            }();
-            (void)forgotten;
             last.style = style;
             last.size = size;
             last.dim = style.dimStyle(size);
@@ -279,13 +310,27 @@ struct ShapedStyle
         return last;
     }
 
-private:
-    // Per thread: a font's engines belong to the thread that looked them up.
-    static ShapedStyle& lastOnThisThread()
+    FallbackFamilies& fallback() { return _fallback; }
+
+    // The advance table of one font, for words too long to shape.
+    AdvanceTable& advances(const QFont& font)
     {
-        thread_local ShapedStyle last;
-        return last;
+        std::shared_ptr<AdvanceTable>& t = _advances[font.key()];
+        if (!t)
+            t = std::make_shared<AdvanceTable>(font);
+        return *t;
     }
+
+private:
+    static std::unique_ptr<WordFonts>& slot()
+    {
+        thread_local std::unique_ptr<WordFonts> fonts;
+        return fonts;
+    }
+
+    ShapedStyle _shaped;
+    FallbackFamilies _fallback;
+    QHash<QString, std::shared_ptr<AdvanceTable>> _advances;
 };
 
 } // namespace
@@ -304,10 +349,15 @@ AlignedWord AlignedWord::layout(const QString& word, const WordStyle& style, dou
     const int N = isLong ? kLongShapedSize : std::max(1, int(std::lround(style.fontSize)));
     const double u = style.fontSize / double(N);
     out._shapedSize = N;
-    const ShapedStyle& shaped = ShapedStyle::of(style, N);
+    WordFonts& fonts = WordFonts::onThisThread();
+    const ShapedStyle& shaped = fonts.shaped(style, N);
     const WordTextStyle& dim = shaped.dim;
     const WordTextStyle& lit = shaped.lit;
     const bool sameFont = dim.font == lit.font;
+    // A word's CJK letters in the forms of its language, its emoji in colour
+    // (too long a word keeps the system's fallback).
+    const Stretches stretches =
+        isLong ? Stretches{} : fonts.fallback().stretchesOf(word, style.hanLanguage, style.fontFamily);
 
     const int prefixLength = int(std::min<qsizetype>(s.prefix.size(), std::numeric_limits<int>::max()));
     const int anchorLength = int(s.anchor.size());
@@ -324,8 +374,8 @@ AlignedWord AlignedWord::layout(const QString& word, const WordStyle& style, dou
         // visible part is known.
         const ShapedLine anchorLine(s.anchor, lit.font, Qt::LeftToRight);
         A = anchorLine.width();
-        P = AdvanceTable::of(dim.font).sum(s.prefix);
-        R = AdvanceTable::of(lit.font).sum(s.run) + AdvanceTable::of(dim.font).sum(s.tail);
+        P = fonts.advances(dim.font).sum(s.prefix);
+        R = fonts.advances(lit.font).sum(s.run) + fonts.advances(dim.font).sum(s.tail);
         anchorLine.collect(0, anchorLength, lit.color, P, glyphs);
         out._clipped = true;
     } else if (holdsRightToLeft(word)) {
@@ -334,7 +384,8 @@ AlignedWord AlignedWord::layout(const QString& word, const WordStyle& style, dou
         const int litStart = prefixLength;
         const int litLength = anchorLength + runLength;
         const ShapedLine line(word, dim.font, Qt::LayoutDirectionAuto,
-                              sameFont ? QList<QTextLayout::FormatRange>{} : fontRange(litStart, litLength, lit.font));
+                              lineFonts(sameFont ? QList<QTextLayout::FormatRange>{} : fontRange(litStart, litLength, lit.font),
+                                        stretches, 0, word.size()));
         const auto [left, right] = line.extent(litStart, anchorLength);
         P = left;
         A = right - left;
@@ -344,11 +395,13 @@ AlignedWord AlignedWord::layout(const QString& word, const WordStyle& style, dou
         line.collect(litStart + litLength, int(word.size()) - litStart - litLength, dim.color, 0.0, glyphs);
     } else {
         // Three pieces side by side; the run and the tail are one line.
-        const ShapedLine prefix(s.prefix, dim.font, Qt::LeftToRight);
-        const ShapedLine anchor(s.anchor, lit.font, Qt::LeftToRight);
+        const ShapedLine prefix(s.prefix, dim.font, Qt::LeftToRight, lineFonts({}, stretches, 0, prefixLength));
+        const ShapedLine anchor(s.anchor, lit.font, Qt::LeftToRight,
+                                lineFonts({}, stretches, prefixLength, anchorLength));
         const QString rest = s.rest();
         const ShapedLine restLine(rest, dim.font, Qt::LeftToRight,
-                                  sameFont ? QList<QTextLayout::FormatRange>{} : fontRange(0, runLength, lit.font));
+                                  lineFonts(sameFont ? QList<QTextLayout::FormatRange>{} : fontRange(0, runLength, lit.font),
+                                            stretches, prefixLength + anchorLength, rest.size()));
         P = prefix.width();
         A = anchor.width();
         R = restLine.width();
@@ -377,7 +430,7 @@ AlignedWord AlignedWord::layout(const QString& word, const WordStyle& style, dou
         const double seenRight = (p.boxWidth - p.left) / scale + margin;
         const double anchorL = P;
         const double anchorR = P + A;
-        AdvanceTable& dimTable = AdvanceTable::of(dim.font);
+        AdvanceTable& dimTable = fonts.advances(dim.font);
         if (anchorL >= seenLeft && anchorL <= seenRight + margin) {
             const qsizetype n = dimTable.reachBack(s.prefix, anchorL - seenLeft);
             const ShapedLine line(s.prefix.right(n), dim.font, Qt::LeftToRight);
@@ -389,8 +442,8 @@ AlignedWord AlignedWord::layout(const QString& word, const WordStyle& style, dou
         }
         if (anchorR <= seenRight) {
             const double need = seenRight - anchorR;
-            const qsizetype runPart = AdvanceTable::of(lit.font).reachForward(s.run, need);
-            const double runWidth = AdvanceTable::of(lit.font).sum(QStringView(s.run).first(runPart));
+            const qsizetype runPart = fonts.advances(lit.font).reachForward(s.run, need);
+            const double runWidth = fonts.advances(lit.font).sum(QStringView(s.run).first(runPart));
             const qsizetype tailPart = runPart < s.run.size() ? 0 : dimTable.reachForward(s.tail, need - runWidth);
             const QString seen = s.run.left(runPart) + s.tail.left(tailPart);
             const ShapedLine line(seen, dim.font, Qt::LeftToRight,

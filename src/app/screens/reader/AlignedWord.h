@@ -80,6 +80,10 @@ public:
         QList<QRectF> missing;
     };
 
+    // What paint() draws, piece by piece; each run's raw font names the
+    // family that drew it.
+    const QList<Glyphs>& glyphs() const { return _glyphs; }
+
 private:
     AnchorSplit _split;
     PieceWidths _widths;

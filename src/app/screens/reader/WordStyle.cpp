@@ -15,6 +15,7 @@ WordStyle WordStyle::fromState(const ReaderScreenState& state)
     s.fontFamily = state.fontFamily();
     s.boldAnchor = state.boldAnchor();
     s.autoResize = state.autoResize();
+    s.hanLanguage = state.hanLanguage();
     return s;
 }
 

@@ -28,6 +28,9 @@ struct WordStyle
     QString fontFamily = ReaderScreenState::defaultFontFamily();
     bool boldAnchor = ReaderScreenState::defaultBoldAnchor;
     bool autoResize = ReaderScreenState::defaultAutoResize;
+    // The text's Han is drawn in Japanese or Chinese forms (a word with kana
+    // or Hangul says its own language).
+    HanLanguage hanLanguage = HanLanguage::Chinese;
 
     static WordStyle fromState(const ReaderScreenState& state);
 
