@@ -3,9 +3,7 @@
 #include <QChar>
 
 namespace tevilo {
-namespace {
 
-// The character that starts at i, and the one that ends there.
 char32_t codePointAt(QStringView text, qsizetype i)
 {
     const char16_t c = text[i].unicode();
@@ -21,6 +19,8 @@ char32_t codePointBefore(QStringView text, qsizetype i)
         return QChar::surrogateToUcs4(text[i - 2].unicode(), c);
     return c;
 }
+
+namespace {
 
 // A character that joins the one before it: marks of every kind, the
 // joiners, the letters that count as spacing marks or extenders (Thai and

@@ -15,4 +15,9 @@ namespace tevilo {
 // between a Thai mark and the next one and inside surrogate pairs.
 bool isGraphemeBoundary(QStringView text, qsizetype i);
 
+// The character that starts at position i of the text, and the one that ends
+// there (i > 0); a lone surrogate is taken as it stands.
+char32_t codePointAt(QStringView text, qsizetype i);
+char32_t codePointBefore(QStringView text, qsizetype i);
+
 } // namespace tevilo

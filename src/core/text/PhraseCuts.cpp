@@ -7,22 +7,6 @@
 namespace tevilo {
 namespace {
 
-char32_t codePointAt(QStringView text, qsizetype i)
-{
-    const char16_t c = text[i].unicode();
-    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-        return QChar::surrogateToUcs4(c, text[i + 1].unicode());
-    return c;
-}
-
-char32_t codePointBefore(QStringView text, qsizetype i)
-{
-    const char16_t c = text[i - 1].unicode();
-    if (QChar::isLowSurrogate(c) && i >= 2 && text[i - 2].isHighSurrogate())
-        return QChar::surrogateToUcs4(text[i - 2].unicode(), c);
-    return c;
-}
-
 qsizetype unitsOf(char32_t c)
 {
     return c > 0xFFFF ? 2 : 1;
