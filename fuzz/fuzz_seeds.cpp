@@ -83,6 +83,15 @@ int main(int argc, char** argv)
     put(root + QStringLiteral("/fuzz_utf8"), QStringLiteral("mixed"),
         QByteArray::fromHex("61F18080E180C262806380BF64EFBBBFC3A9E282ACF09F9880F4908080"));
     put(root + QStringLiteral("/fuzz_utf8"), QStringLiteral("text"), QStringLiteral("Ça va? Привет, 世界 😀").toUtf8());
+    // fuzz_text: a few legacy encodings (Shift_JIS, GB18030, Windows-1251,
+    // Windows-1252), written out as bytes.
+    put(root + QStringLiteral("/fuzz_text"), QStringLiteral("shift_jis"),
+        QByteArray::fromHex("82B182F182C982BF82CD81418E848A0C8A7093AA82CC967B82F093C782F182BE8142"));
+    put(root + QStringLiteral("/fuzz_text"), QStringLiteral("gb18030"),
+        QByteArray::fromHex("C7EBB7C3CECA446562696171CDF8D5BEA3ACB0E6B1BE312E31B7A2B2BCA1A3"));
+    put(root + QStringLiteral("/fuzz_text"), QStringLiteral("windows-1251"),
+        QByteArray::fromHex("CFF0E8E2E5F22C20ECE8F02120DDF2EE20F2E5EAF1F22E"));
+    put(root + QStringLiteral("/fuzz_text"), QStringLiteral("windows-1252"), "Caf\xe9 cr\xe8me br\xfbl\xe9" "e \x80 5\n");
     // fuzz_words: a head size, then UTF-16 in little-endian order.
     for (const auto& [name, words] : {std::pair{QStringLiteral("japanese"), QString::fromUtf16(u"私は日本語を話します。 Debian のインストール")},
                                       std::pair{QStringLiteral("mixed"), QString::fromUtf16(u"ภาษาไทย😀 今天\u0301天气 🇯🇵🇯🇵 a\u0085b")}}) {

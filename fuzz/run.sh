@@ -16,7 +16,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 "$bin/fuzz_seeds" "$seeds"
 status=0
-for target in fuzz_sniff fuzz_utf8 fuzz_words fuzz_html fuzz_epub fuzz_pdf; do
+for target in fuzz_sniff fuzz_utf8 fuzz_text fuzz_words fuzz_html fuzz_epub fuzz_pdf; do
   mkdir -p "$corpus/$target" "$findings/$target"
   cp -n "$seeds/$target"/* "$corpus/$target/" 2>/dev/null || true
   start=$(date +%s)
