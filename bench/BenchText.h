@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdint>
@@ -33,6 +34,17 @@ inline QString makeText(qsizetype length, uint32_t seed = 12345)
     }
     out.truncate(length);
     return out;
+}
+
+// The text the playback benchmarks read: 2,000 words of ten shapes, short
+// and long, repeated.
+inline QString playbackText()
+{
+    static const char* const samples[] = {"the", "reader", "shows", "one", "word", "at", "a", "time", "extraordinary", "focus"};
+    QStringList words;
+    for (int i = 0; i < 2000; ++i)
+        words << QString::fromLatin1(samples[i % 10]);
+    return words.join(QLatin1Char(' '));
 }
 
 // A reproducible Japanese text of `length` UTF-16 units, as a manual or a

@@ -4,6 +4,7 @@
 // also counts what every tick repaints: the reader must repaint the word's
 // box and the progress bar, never the whole window.
 #include "BenchMain.h"
+#include "BenchText.h"
 #include "reading/ReaderScreenState.h"
 #include "screens/reader/ReaderScreen.h"
 
@@ -135,12 +136,7 @@ int main(int argc, char** argv)
 {
     tevilo::bench::ThemedBenchApplication app(argc, argv, true);
 
-    QStringList words;
-    const char* samples[] = {"the", "reader", "shows", "one", "word", "at", "a", "time", "extraordinary", "focus"};
-    for (int i = 0; i < 2000; ++i)
-        words << QString::fromLatin1(samples[i % 10]);
-
-    tevilo::ReaderScreen screen(words.join(QLatin1Char(' ')));
+    tevilo::ReaderScreen screen(tevilo::bench::playbackText());
     screen.resize(1440, 900);
     screen.show();
     tevilo::ReaderScreenState& state = screen.state();

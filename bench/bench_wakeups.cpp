@@ -6,6 +6,7 @@
 // word shown. A laptop pays for every wake-up, however little it computes.
 // Target: at most 10 wake-ups per word.
 #include "BenchMain.h"
+#include "BenchText.h"
 #include "reading/ReaderScreenState.h"
 #include "screens/reader/ReaderScreen.h"
 
@@ -107,12 +108,7 @@ int main(int argc, char** argv)
 {
     tevilo::bench::ThemedBenchApplication app(argc, argv, true);
 
-    QStringList words;
-    const char* samples[] = {"the", "reader", "shows", "one", "word", "at", "a", "time", "extraordinary", "focus"};
-    for (int i = 0; i < 2000; ++i)
-        words << QString::fromLatin1(samples[i % 10]);
-
-    tevilo::ReaderScreen screen(words.join(QLatin1Char(' ')));
+    tevilo::ReaderScreen screen(tevilo::bench::playbackText());
     screen.resize(1200, 800);
     screen.show();
     tevilo::ReaderScreenState& state = screen.state();

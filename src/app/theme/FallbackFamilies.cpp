@@ -8,14 +8,6 @@
 namespace tevilo {
 namespace {
 
-bool isHangulUnit(char16_t u)
-{
-    return (u >= 0xAC00 && u <= 0xD7FF)  // syllables and Jamo extended B
-        || (u >= 0x1100 && u <= 0x11FF)  // Jamo
-        || (u >= 0x3130 && u <= 0x318F)  // compatibility Jamo
-        || (u >= 0xA960 && u <= 0xA97F); // Jamo extended A
-}
-
 // CJK symbols and punctuation (、。「」) and the full-width forms: drawn in
 // the forms of the text around them.
 bool isCjkMarkUnit(char16_t u)

@@ -1,5 +1,7 @@
 #include "text/PhraseModel.h"
 
+#include "text/TextLanguage.h"
+
 #include <QChar>
 
 #include <algorithm>
@@ -116,10 +118,7 @@ const PhraseModel* PhraseModel::forWord(QStringView word, HanLanguage hanLanguag
             han = true;
             continue;
         }
-        // Hangul: the jamo, their compatibility and extended blocks, the
-        // syllables and the half-width forms.
-        if ((u >= 0x1100 && u <= 0x11FF) || (u >= 0x3131 && u <= 0x318E) || (u >= 0xA960 && u <= 0xA97F) ||
-            (u >= 0xAC00 && u <= 0xD7FF) || (u >= 0xFFA0 && u <= 0xFFDC))
+        if (isHangulUnit(u))
             return nullptr;
         if (kana)
             continue;

@@ -18,6 +18,15 @@ bool isHanUnit(char16_t u) noexcept
         || u == 0x3005;                 // the iteration mark 々, written with Han
 }
 
+bool isHangulUnit(char16_t u) noexcept
+{
+    return (u >= 0xAC00 && u <= 0xD7FF)  // syllables and jamo extended B
+        || (u >= 0x1100 && u <= 0x11FF)  // jamo
+        || (u >= 0x3131 && u <= 0x318E)  // compatibility jamo
+        || (u >= 0xA960 && u <= 0xA97F)  // jamo extended A
+        || (u >= 0xFFA0 && u <= 0xFFDC); // half-width forms
+}
+
 HanLanguage hanLanguageOf(QStringView text)
 {
     qsizetype kana = 0;

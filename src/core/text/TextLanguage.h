@@ -21,5 +21,9 @@ HanLanguage hanLanguageOf(QStringView text);
 // for the share above).
 bool isKanaUnit(char16_t u) noexcept;
 bool isHanUnit(char16_t u) noexcept;
+// Whether a UTF-16 unit is a Hangul letter: the jamo with their
+// compatibility, extended and half-width forms, and the syllables. Korean
+// writes spaces between its words, so a word that holds one is never cut.
+bool isHangulUnit(char16_t u) noexcept;
 
 } // namespace tevilo
